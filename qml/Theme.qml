@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick
+
+// The dark red-on-black palette every screen draws with.
+QtObject {
+    readonly property color primary: "#E50914"
+    readonly property color primaryDark: "#B20710"
+    readonly property color onPrimary: "#000000"
+    readonly property color background: "#0A0A0A"
+    readonly property color surface: "#1E1E1E"
+    readonly property color surfaceHigh: "#2A2A2A"
+    readonly property color text: "#FFFFFF"
+    readonly property color textMuted: "#B3B3B3"
+    readonly property color focusBorder: "#F5F5F5"
+    readonly property int focusAnimationMs: 150
+    readonly property int scrollAnimationMs: 300
+    readonly property int themeAnimationMs: 200
+}

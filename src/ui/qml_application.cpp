@@ -1,0 +1,10 @@
+#include "ui/qml_application.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(TuvoraPlugin)
+
+void QmlApplication::prepare(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}

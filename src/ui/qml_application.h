@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+// Sets up the QML engine with the Tuvora module and loads the root window.
+namespace QmlApplication {
+
+inline const QUrl rootUrl = QUrl(QStringLiteral("qrc:/Tuvora/Main.qml"));
+
+void prepare(QQmlEngine &engine);
+
+} // namespace QmlApplication
