@@ -5,7 +5,7 @@ import QtQuick
 QtObject {
     readonly property color primary: "#E50914"
     readonly property color primaryDark: "#B20710"
-    readonly property color onPrimary: "#000000"
+    readonly property color textOnPrimary: "#000000"
     readonly property color background: "#0A0A0A"
     readonly property color surface: "#1E1E1E"
     readonly property color surfaceHigh: "#2A2A2A"
