@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/channel.h"
+#include "models/playlist.h"
+#include "models/xtream_series_info.h"
+#include "models/xtream_user_info.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <optional>
+
+// Talks to one Xtream-style IPTV server for one account. Holds nothing but the account.
+class XtreamService
+{
+public:
+    explicit XtreamService(Playlist playlist);
+
+    // False for refused credentials; an expired account raises AppException with the expiry text.
+    QCoro::Task<bool> authenticate() const;
+    QCoro::Task<QList<Channel>> fetchLiveChannels() const;
+    QCoro::Task<QList<Channel>> fetchMovies() const;
+    QCoro::Task<QList<Channel>> fetchSeriesList() const;
+    QCoro::Task<std::optional<XtreamSeriesInfo>> fetchSeriesInfo(QString seriesId) const;
+    QCoro::Task<std::optional<XtreamUserInfo>> fetchUserInfo() const;
+
+    const Playlist &playlist() const { return m_playlist; }
+
+private:
+    Playlist m_playlist;
+};
