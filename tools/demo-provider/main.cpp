@@ -1,3 +1,6 @@
+#include "guide_site.h"
+#include "tpdb_site.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHttpServer>
@@ -15,6 +18,8 @@ int main(int argc, char *argv[])
 
     QHttpServer server;
     server.route(QStringLiteral("/health"), [] { return QStringLiteral("ok"); });
+    addGuideSiteRoutes(server);
+    addTpdbRoutes(server);
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
     if (port == 0) {
         QTextStream(stderr) << "demo-provider: cannot listen\n";
