@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
     };
     report("floor: toLower", floor);
     report("variantKey", keys);
-    report("indexing (key + group per title)", index);
+    report("indexing", index);
     report("groupMovieVariants", group);
     Bench::print("variant groups", double(groupCount), "");
     Bench::print("guideChannelId, 10,000 new names (wall)", guideColdMs, "ms");
