@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(pageRequests("CUL"), before + 2);
     }
 
+    void lookupInProgressSurvivesClearCache()
+    {
+        injectPageFault("DIS", {{"delayMs", 300}}, 2);
+        const int before = pageRequests("DIS");
+        auto first = EpgService::getCurrentProgram(QStringLiteral("Discovery Channel"));
+        EpgService::clearCache();
+        // The cleared request no longer counts as in progress: this one asks again.
+        auto second = EpgService::getCurrentProgram(QStringLiteral("Discovery HD"));
+        QCOMPARE(awaitResult(std::move(first)), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(awaitResult(std::move(second)), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(pageRequests("DIS"), before + 2);
+        // Both completed after the clear and kept their result.
+        QCOMPARE(program("Discovery"), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(pageRequests("DIS"), before + 2);
+    }
+
     void unreachableGuideGivesNone()
     {
         AppConfig config = AppConfig::defaults();
