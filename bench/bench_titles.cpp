@@ -1,6 +1,6 @@
-// Title rules over the demo provider's large movie list: the variant keys the catalogue index computes at
-// every start, regrouping a list for a screen, and guide ids for live channel names. The floor is a
-// plain lower-casing pass over the same titles.
+// Title rules over the demo provider's large movie list: the variant keys the catalogue index
+// computes at every start, regrouping a list for a screen, the adult test of every entry, and guide
+// ids for live channel names. The floor is a plain lower-casing pass over the same titles.
 
 #include "services/guide_channel_map.h"
 #include "services/net/http_client.h"
@@ -8,6 +8,7 @@
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "utils/adult_content.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -33,14 +34,25 @@ QList<Channel> demoMovies()
     DemoProvider provider({QStringLiteral("--catalogue"), QStringLiteral("large")});
     if (!provider.started())
         qFatal("the demo provider did not start");
-    const QUrl url(provider.url(
-        QStringLiteral("/player_api.php?username=demo&password=demo123&action=get_vod_streams")));
-    const Http::Response response = awaitResult(Http::get(url, {}, std::chrono::minutes(2)));
+    const auto list = [&](const char *action) {
+        const QUrl url(provider.url(QStringLiteral("/player_api.php?username=demo&password=demo123&action=")
+                                    + QLatin1String(action)));
+        return QJsonDocument::fromJson(awaitResult(Http::get(url, {}, std::chrono::minutes(2))).body).array();
+    };
+    QHash<QString, QString> groupNames;
+    for (const QJsonValue &category : list("get_vod_categories")) {
+        const QJsonObject object = category.toObject();
+        groupNames.insert(object.value(QLatin1String("category_id")).toVariant().toString(),
+                          object.value(QLatin1String("category_name")).toString());
+    }
     QList<Channel> movies;
-    for (const QJsonValue &entry : QJsonDocument::fromJson(response.body).array()) {
+    for (const QJsonValue &entry : list("get_vod_streams")) {
         const QJsonObject object = entry.toObject();
         Channel movie;
         movie.name = object.value(QLatin1String("name")).toString();
+        const QString categoryId = object.value(QLatin1String("category_id")).toVariant().toString();
+        if (groupNames.contains(categoryId))
+            movie.groupTitle = groupNames.value(categoryId);
         const QString icon = object.value(QLatin1String("stream_icon")).toString();
         if (!icon.isEmpty())
             movie.logoUrl = icon;
@@ -133,6 +145,10 @@ int main(int argc, char *argv[])
         }
         sink += groupOfKey.size() + groupOf.back();
     });
+    const Timing adult = median([&] {
+        for (const Channel &movie : movies)
+            sink += AdultContent::isAdult(movie.groupTitle, movie.name);
+    });
     qsizetype groupCount = 0;
     const Timing group = median([&] { groupCount = TmdbService::groupMovieVariants(movies).size(); });
 
@@ -158,6 +174,7 @@ int main(int argc, char *argv[])
     report("variantKey", keys);
     report("indexing", index);
     report("groupMovieVariants", group);
+    report("AdultContent::isAdult", adult);
     Bench::print("variant groups", double(groupCount), "");
     Bench::print("guideChannelId, 10,000 new names (wall)", guideColdMs, "ms");
     Bench::print("guideChannelId, new name (wall)", perTitleNs(guideColdMs, channelNameCount), "ns");
