@@ -60,7 +60,9 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
         timedOut = true;
-        reply->abort();
+        // Queued: abort() finishes the reply at once, which would resume this coroutine (and
+        // destroy this timer) from inside the timer's own signal.
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
     co_await reply.get();
