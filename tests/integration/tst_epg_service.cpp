@@ -2,8 +2,9 @@
 #include "services/epg_service.h"
 #include "services/net/http_client.h"
 #include "support/coro_test.h"
-#include "support/demo_faults.h"
+#include "support/demo_counters.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
 #include <QJsonObject>
@@ -26,17 +27,14 @@ class TestEpgService : public QObject
     DemoProvider m_provider;
     QDateTime m_now = afternoon;
 
-    int pageRequests(const QString &id)
-    {
-        return DemoFaults::counter(m_provider, "/__admin/guide/requests/" + id);
-    }
+    int pageRequests(const QString &id) { return demoCounter(m_provider, "/__admin/guide/requests/" + id); }
 
     // The next `count` page requests for the id answer otherwise.
     void injectPageFault(const QString &id, QJsonObject fault, int count)
     {
         fault.insert("pathPrefix", "/guia/programacao/canal/" + id);
         fault.insert("count", count);
-        QVERIFY(DemoFaults::add(m_provider, fault));
+        QVERIFY(injectFault(m_provider, fault));
     }
 
     OptionalText program(const QString &name) { return awaitResult(EpgService::getCurrentProgram(name)); }

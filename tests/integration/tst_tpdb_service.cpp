@@ -2,8 +2,9 @@
 #include "services/net/http_client.h"
 #include "services/tpdb_service.h"
 #include "support/coro_test.h"
-#include "support/demo_faults.h"
+#include "support/demo_counters.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
 #include <QJsonObject>
@@ -34,7 +35,7 @@ class TestTpdbService : public QObject
 
     DemoProvider m_provider;
 
-    int searches() { return DemoFaults::counter(m_provider, "/__admin/tpdb/requests"); }
+    int searches() { return demoCounter(m_provider, "/__admin/tpdb/requests"); }
 
     // The next search whose query contains `word` answers otherwise.
     void injectSearchFault(const QString &word, QJsonObject fault)
@@ -42,7 +43,7 @@ class TestTpdbService : public QObject
         fault.insert("pathPrefix", "/tpdb/scenes");
         fault.insert("queryContains", word);
         fault.insert("count", 1);
-        QVERIFY(DemoFaults::add(m_provider, fault));
+        QVERIFY(injectFault(m_provider, fault));
     }
 
     std::optional<TpdbScene> search(const QString &title)
