@@ -1,3 +1,4 @@
+#include "media/vlc_engine.h"
 #include "ui/qml_application.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Tuvora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TUVORA_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    // Before any player component exists: the engine starts and players left on their numbers stop.
+    VlcEngine::initialize();
+    stopLingeringVlcPlayers();
 
     QQmlApplicationEngine engine;
     QmlApplication::prepare(engine);
