@@ -26,19 +26,27 @@ VideoFrame VlcFrameSink::latest() const
     return {m_latestImage, m_displaySize, m_serial};
 }
 
-std::optional<int> VlcFrameSink::formatNeedingDisplaySize() const
+std::optional<VlcFrameSink::PendingShape> VlcFrameSink::pendingShape() const
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_displaySize.isEmpty())
+    if (m_displaySizeExact)
         return std::nullopt;
-    return m_format;
+    return PendingShape {m_format, m_formatSize};
 }
 
-void VlcFrameSink::setDisplaySize(int format, const QSize &size)
+void VlcFrameSink::setDisplaySize(int format, const QSize &size, bool exact)
 {
     QMutexLocker locker(&m_mutex);
-    if (format == m_format)
-        m_displaySize = size;
+    if (format != m_format)
+        return;
+    m_displaySize = size;
+    m_displaySizeExact = exact;
+}
+
+bool VlcFrameSink::hasDisplaySize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_displaySize.isEmpty();
 }
 
 unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsigned *height,
@@ -56,6 +64,7 @@ unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsig
     self->m_latest = -1;
     self->m_latestImage = QImage();
     self->m_displaySize = QSize();
+    self->m_displaySizeExact = false;
     ++self->m_format;
     self->m_formatSize = QSize(int(*width), int(*height));
     return 1;

@@ -31,8 +31,10 @@ QSize displaySizeOf(libvlc_media_player_t *player)
         const unsigned count = libvlc_media_tracks_get(media, &tracks);
         for (unsigned i = 0; i < count; ++i) {
             const libvlc_media_track_t *track = tracks[i];
-            if (track->i_type == libvlc_track_video && track->video->i_sar_num > 0
-                && track->video->i_sar_den > 0 && track->i_id == libvlc_video_get_track(player)) {
+            // Track ids here are not the ids libvlc_video_get_track() uses; the size tells the track.
+            if (track->i_type == libvlc_track_video && track->video->i_width == width
+                && track->video->i_height == height && track->video->i_sar_num > 0
+                && track->video->i_sar_den > 0) {
                 pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
                 break;
             }
@@ -252,16 +254,31 @@ void VlcPlayer::handleReport(Report report, double value)
     }
 }
 
+// libVLC reports the picture's true size a few pictures after the first one. When it never does (a
+// clip read to its end at once, for one), the buffer's own size stands in after a second's worth of
+// pictures rather than showing nothing.
+void VlcPlayer::learnShape(const VlcFrameSink::PendingShape &pending)
+{
+    constexpr int picturesBeforeStandIn = 25;
+    if (pending.format != m_shapeFormat) {
+        m_shapeFormat = pending.format;
+        m_picturesWithoutShape = 0;
+    }
+    const QSize size = displaySizeOf(m_player);
+    if (!size.isEmpty())
+        m_frames->setDisplaySize(pending.format, size, true);
+    else if (++m_picturesWithoutShape == picturesBeforeStandIn)
+        m_frames->setDisplaySize(pending.format, pending.bufferSize, false);
+}
+
 void VlcPlayer::handleFrame()
 {
     m_framePending = false;
     if (m_disposed || !m_frames)
         return;
-    if (const std::optional<int> format = m_frames->formatNeedingDisplaySize()) {
-        const QSize size = displaySizeOf(m_player);
-        if (size.isEmpty())
-            return; // asked again with the next picture
-        m_frames->setDisplaySize(*format, size);
-    }
+    if (const std::optional<VlcFrameSink::PendingShape> pending = m_frames->pendingShape())
+        learnShape(*pending);
+    if (!m_frames->hasDisplaySize())
+        return; // asked again with the next picture
     emit frameChanged();
 }

@@ -3,8 +3,10 @@
 #include "media/vlc_player.h"
 #include "support/demo_provider.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 using namespace PlaybackFixture;
@@ -35,6 +37,20 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The picture moves: a later frame arrives.
         QVERIFY(waitForPicture(player, frame.serial));
+    }
+
+    // Anamorphic pictures (stored 480 wide, pixels 4:3 wide) are shown 640 wide.
+    void nonSquarePixelsAreWidened()
+    {
+        const QString clip
+            = qEnvironmentVariable("TUVORA_BUILD_DIR") + QStringLiteral("/test-media/anamorphic.ts");
+        QVERIFY(QFile::exists(clip));
+        VlcPlayer player(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        player.open(QUrl::fromLocalFile(clip).toString());
+        QVERIFY(waitForPicture(player));
+        QCOMPARE(player.currentFrame().displaySize, QSize(640, 360));
+        const QString mismatch = patternMismatch(player.currentFrame().image);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void openReplacesTheStreamOnTheSamePlayer()
