@@ -1,11 +1,24 @@
 #include "media/vlc_frame_sink.h"
 
+#include <QHash>
 #include <cstring>
 #include <vlc/vlc.h>
 
 namespace {
 
 std::atomic<quint64> frameSerial {0};
+
+struct VisibleSizes
+{
+    QMutex mutex;
+    QHash<QPair<int, int>, QSize> byDecoderSize;
+};
+
+VisibleSizes &visibleSizes()
+{
+    static VisibleSizes sizes;
+    return sizes;
+}
 
 } // namespace
 
@@ -31,7 +44,7 @@ std::optional<VlcFrameSink::PendingShape> VlcFrameSink::pendingShape() const
     QMutexLocker locker(&m_mutex);
     if (m_displaySizeExact)
         return std::nullopt;
-    return PendingShape {m_format, m_formatSize};
+    return PendingShape {m_format, m_decoderSize, m_formatSize};
 }
 
 void VlcFrameSink::setDisplaySize(int format, const QSize &size, bool exact)
@@ -49,10 +62,26 @@ bool VlcFrameSink::hasDisplaySize() const
     return !m_displaySize.isEmpty();
 }
 
+void VlcFrameSink::rememberVisibleSize(const QSize &decoderSize, const QSize &visibleSize)
+{
+    QMutexLocker locker(&visibleSizes().mutex);
+    visibleSizes().byDecoderSize.insert(qMakePair(decoderSize.width(), decoderSize.height()), visibleSize);
+}
+
 unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsigned *height,
                              unsigned *pitches, unsigned *lines)
 {
     auto *self = static_cast<VlcFrameSink *>(*opaque);
+    const QSize decoderSize {int(*width), int(*height)};
+    {
+        QMutexLocker locker(&visibleSizes().mutex);
+        const QSize visible
+            = visibleSizes().byDecoderSize.value(qMakePair(decoderSize.width(), decoderSize.height()));
+        if (!visible.isEmpty()) {
+            *width = unsigned(visible.width());
+            *height = unsigned(visible.height());
+        }
+    }
     // RV32 is 0x00RRGGBB in native byte order, which is QImage::Format_RGB32.
     std::memcpy(chroma, "RV32", 4);
     pitches[0] = *width * 4;
@@ -66,6 +95,7 @@ unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsig
     self->m_displaySize = QSize();
     self->m_displaySizeExact = false;
     ++self->m_format;
+    self->m_decoderSize = decoderSize;
     self->m_formatSize = QSize(int(*width), int(*height));
     return 1;
 }

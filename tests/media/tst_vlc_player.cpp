@@ -37,6 +37,13 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The picture moves: a later frame arrives.
         QVERIFY(waitForPicture(player, frame.serial));
+
+        // The next player learned the padding from this one: its pictures need no rescaling.
+        VlcPlayer next(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        next.open(liveUrl(*m_provider, 1));
+        QVERIFY(waitForPicture(next));
+        QCOMPARE(next.currentFrame().image.size(), QSize(640, 360));
+        QCOMPARE(next.currentFrame().displaySize, QSize(640, 360));
     }
 
     // Anamorphic pictures (stored 480 wide, pixels 4:3 wide) are shown 640 wide.
