@@ -137,10 +137,11 @@ void VlcPlayer::open(const QString &url)
     applyVolume();
 }
 
+// Resumes a paused media; a stopped or ended one starts again.
 void VlcPlayer::play()
 {
     if (m_player)
-        libvlc_media_player_set_pause(m_player, 0);
+        libvlc_media_player_play(m_player);
 }
 
 void VlcPlayer::pause()

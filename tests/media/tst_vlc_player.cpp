@@ -92,7 +92,7 @@ private slots:
             QVERIFY(event[0].toBool());
     }
 
-    void pauseReportsNotPlayingAndPlayResumes()
+    void pauseReportsNotPlayingAndPlayResumesOrRestarts()
     {
         VlcPlayer player(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
         QVERIFY(openAndWaitForPlayback(player, liveUrl(*m_provider, 1)));
@@ -101,6 +101,11 @@ private slots:
         QVERIFY(playback.wait(waitMs));
         QCOMPARE(playback.last()[0].toBool(), false);
         QVERIFY(!player.isPlaying());
+        player.play();
+        QVERIFY(QTest::qWaitFor([&] { return player.isPlaying(); }, waitMs));
+
+        player.stop();
+        QVERIFY(QTest::qWaitFor([&] { return !player.isPlaying(); }, waitMs));
         player.play();
         QVERIFY(QTest::qWaitFor([&] { return player.isPlaying(); }, waitMs));
     }
