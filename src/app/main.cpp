@@ -1,4 +1,5 @@
 #include "app/app_config.h"
+#include "media/vlc_engine.h"
 #include "ui/qml_application.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,10 @@ int main(int argc, char *argv[])
     parser.process(app);
     AppConfig::setCurrent(AppConfig::load(parser.isSet(configOption) ? parser.value(configOption)
                                                                      : AppConfig::defaultFilePath()));
+
+    // Before any player component exists: the engine starts and players left on their numbers stop.
+    VlcEngine::initialize();
+    stopLingeringVlcPlayers();
 
     QQmlApplicationEngine engine;
     QmlApplication::prepare(engine);
