@@ -100,24 +100,9 @@ void StatementBinder::set(int column, const QString &value)
     sqlite3_bind_text(m_statement, column, buffer.constData(), int(end - buffer.constData()), SQLITE_STATIC);
 }
 
-void StatementBinder::set(int column, const std::optional<qint64> &value)
+void StatementBinder::bindNull(int column)
 {
-    if (column == 0)
-        return;
-    if (!value)
-        sqlite3_bind_null(m_statement, column);
-    else
-        set(column, *value);
-}
-
-void StatementBinder::set(int column, const std::optional<QString> &value)
-{
-    if (column == 0)
-        return;
-    if (!value)
-        sqlite3_bind_null(m_statement, column);
-    else
-        set(column, *value);
+    sqlite3_bind_null(m_statement, column);
 }
 
 QVariantMap rowToMap(sqlite3_stmt *statement)

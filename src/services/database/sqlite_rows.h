@@ -55,10 +55,18 @@ public:
 
     void set(int column, qint64 value);
     void set(int column, const QString &value);
-    void set(int column, const std::optional<qint64> &value);
-    void set(int column, const std::optional<QString> &value);
+    template<typename T> void set(int column, const std::optional<T> &value)
+    {
+        if (column == 0)
+            return;
+        if (value)
+            set(column, *value);
+        else
+            bindNull(column);
+    }
 
 private:
+    void bindNull(int column);
     sqlite3_stmt *m_statement;
     QStringEncoder m_encoder {QStringEncoder::Utf8};
     std::vector<QByteArray> m_buffers;
