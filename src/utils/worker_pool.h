@@ -13,28 +13,39 @@ namespace WorkerPool {
 
 QThreadPool &pool();
 
-// Runs fn on the pool and resumes the awaiting coroutine on its own thread with the result; an
-// exception thrown by fn is rethrown there.
-template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
+namespace Detail {
+
+template<typename Result> struct Outcome
 {
-    using Result = std::invoke_result_t<Fn>;
-    struct Outcome
-    {
-        std::optional<Result> value;
-        std::exception_ptr error;
-    };
-    Outcome outcome = co_await QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
-        Outcome result;
-        try {
-            result.value.emplace(fn());
-        } catch (...) {
-            result.error = std::current_exception();
-        }
-        return result;
-    });
+    std::optional<Result> value;
+    std::exception_ptr error;
+};
+
+template<typename Result> QCoro::Task<Result> unwrap(QFuture<Outcome<Result>> future)
+{
+    Outcome<Result> outcome = co_await future;
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);
+}
+
+} // namespace Detail
+
+// Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
+// result, or rethrows there the exception fn threw. Call it in a statement of its own, not inside a
+// co_await expression: g++ 12 destroys temporaries of a co_await expression twice.
+template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
+{
+    using Result = std::invoke_result_t<Fn>;
+    return Detail::unwrap(QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
+        Detail::Outcome<Result> outcome;
+        try {
+            outcome.value.emplace(fn());
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    }));
 }
 
 } // namespace WorkerPool

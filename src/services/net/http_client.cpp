@@ -130,11 +130,15 @@ QString Http::Response::text() const
 
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().get(makeRequest(url, headers)), timeout);
+    // The request is made in a statement of its own: g++ 12 destroys temporaries inside a
+    // co_await expression twice.
+    QNetworkReply *reply = manager().get(makeRequest(url, headers));
+    co_return co_await exchange(reply, timeout);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
                                        std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().post(makeRequest(url, headers), body), timeout);
+    QNetworkReply *reply = manager().post(makeRequest(url, headers), body);
+    co_return co_await exchange(reply, timeout);
 }
