@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroFuture>
+#include <QEventLoop>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -30,6 +31,52 @@ template<typename Result> QCoro::Task<Result> unwrap(QFuture<Outcome<Result>> fu
 }
 
 } // namespace Detail
+
+namespace Detail {
+
+template<typename T> struct Finished
+{
+    std::optional<T> value;
+};
+template<> struct Finished<void>
+{
+};
+
+template<typename T>
+QCoro::Task<> finish(QCoro::Task<T> task, Finished<T> &finished, std::exception_ptr &error, bool &done,
+                     QEventLoop &loop)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            finished.value.emplace(co_await std::move(task));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+
+} // namespace Detail
+
+// Runs a task to completion on a nested event loop of the calling thread and gives its result, or
+// rethrows its exception (QCoro::waitFor of QCoro 0.8 never returns when the task throws). For
+// worker threads, which have no loop of their own, and for tests; never on the UI thread.
+template<typename T> T blockingWait(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    Detail::Finished<T> finished;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = Detail::finish(std::move(task), finished, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*finished.value);
+}
 
 // Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
 // result, or rethrows there the exception fn threw. Call it in a statement of its own, not inside a

@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
 namespace {
 
 constexpr auto kLatin1 = "iso-8859-1";
+constexpr qint64 kMaxReserve = qint64(1) << 30;
 
 QNetworkAccessManager &manager()
 {
@@ -65,8 +66,19 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
         QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
+    // The body is taken as it arrives: reading a large one in one piece at the end would hold the
+    // calling (UI) thread for a long copy.
+    QByteArray body;
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, &reply] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && length < kMaxReserve)
+            body.reserve(length);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                     [&body, &reply] { body += reply->readAll(); });
     co_await reply.get();
     deadline.stop();
+    body += reply->readAll();
 
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::TimeoutError) {
@@ -81,7 +93,7 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     Http::Response response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    response.body = reply->readAll();
+    response.body = std::move(body);
     // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
     // connection dropped or a body cut short after the status line).
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
