@@ -52,8 +52,11 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
 
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        rawReply, [](QNetworkReply *r) { r->deleteLater(); });
+    // On the way out the reply is cut from the lambdas below, which point into this coroutine's frame.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply, [](QNetworkReply *r) {
+        r->disconnect();
+        r->deleteLater();
+    });
     // A timer of our own rather than setTransferTimeout: that one measures only silence between
     // packets (a slowly trickling body never ends) and reports itself as "operation canceled".
     bool timedOut = false;
