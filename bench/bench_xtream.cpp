@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct ListCase
 {
@@ -70,7 +70,10 @@ int main(int argc, char *argv[])
     std::printf("catalogue %s, best of %d rounds\n", qPrintable(size), kRounds);
     double longestStall = 0;
     for (const ListCase &list : lists) {
-        const qsizetype bytes = download(urls.action(QLatin1String(list.listAction))).body.size(); // warm-up
+        // Warm-up: the provider builds its lists on first use, worker threads make their network managers.
+        const qsizetype bytes = download(urls.action(QLatin1String(list.listAction))).body.size();
+        awaitResult((service.*list.fetch)());
+        awaitResult((service.*list.fetch)());
         double best = 1e12;
         double bestFloor = 1e12;
         qsizetype entries = 0;
