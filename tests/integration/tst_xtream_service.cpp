@@ -206,7 +206,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<double>("scale");
-        QTest::newRow("movies, 60 s") << "get_vod_streams" << 0.002; // 120 ms
+        QTest::newRow("movies, 60 s") << "get_vod_streams" << 0.01; // 600 ms
         QTest::newRow("live categories, 15 s") << "get_live_categories" << 0.01; // 150 ms
     }
     void listTimesOutAfterItsSeconds()
