@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroFuture>
+#include <QEventLoop>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -13,28 +14,85 @@ namespace WorkerPool {
 
 QThreadPool &pool();
 
-// Runs fn on the pool and resumes the awaiting coroutine on its own thread with the result; an
-// exception thrown by fn is rethrown there.
-template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
+namespace Detail {
+
+template<typename Result> struct Outcome
 {
-    using Result = std::invoke_result_t<Fn>;
-    struct Outcome
-    {
-        std::optional<Result> value;
-        std::exception_ptr error;
-    };
-    Outcome outcome = co_await QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
-        Outcome result;
-        try {
-            result.value.emplace(fn());
-        } catch (...) {
-            result.error = std::current_exception();
-        }
-        return result;
-    });
+    std::optional<Result> value;
+    std::exception_ptr error;
+};
+
+template<typename Result> QCoro::Task<Result> unwrap(QFuture<Outcome<Result>> future)
+{
+    Outcome<Result> outcome = co_await future;
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);
+}
+
+} // namespace Detail
+
+namespace Detail {
+
+template<typename T> struct Finished
+{
+    std::optional<T> value;
+};
+template<> struct Finished<void>
+{
+};
+
+template<typename T>
+QCoro::Task<> finish(QCoro::Task<T> task, Finished<T> &finished, std::exception_ptr &error, bool &done,
+                     QEventLoop &loop)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            finished.value.emplace(co_await std::move(task));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+
+} // namespace Detail
+
+// Runs a task to completion on a nested event loop of the calling thread and gives its result, or
+// rethrows its exception (QCoro::waitFor of QCoro 0.8 never returns when the task throws). For
+// worker threads, which have no loop of their own, and for tests; never on the UI thread.
+template<typename T> T blockingWait(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    Detail::Finished<T> finished;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = Detail::finish(std::move(task), finished, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*finished.value);
+}
+
+// Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
+// result, or rethrows there the exception fn threw. Call it in a statement of its own, not inside a
+// co_await expression: g++ 12 destroys temporaries of a co_await expression twice.
+template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
+{
+    using Result = std::invoke_result_t<Fn>;
+    return Detail::unwrap(QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
+        Detail::Outcome<Result> outcome;
+        try {
+            outcome.value.emplace(fn());
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    }));
 }
 
 } // namespace WorkerPool
