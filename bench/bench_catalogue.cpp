@@ -68,7 +68,7 @@ void insertBare(const QString &path, const QList<Channel> &entries)
                              "stream_url, is_favorite, content_type, added_year) VALUES (?,?,?,?,?,?,?,?,?)");
     const auto text = [](const QString &value) { return value.toStdString(); };
     for (const Channel &entry : entries) {
-        insert.bind(1, entry.playlistId);
+        insert.bind(1, static_cast<int64_t>(entry.playlistId));
         insert.bind(2, text(entry.streamId));
         insert.bind(3, text(entry.name));
         entry.logoUrl ? insert.bind(4, text(*entry.logoUrl)) : insert.bind(4);

@@ -279,7 +279,8 @@ void TestPlaylistProvider::loginLoadsTheCatalogue()
 
     // Every copy of a film is found from any of them, and an unknown title stands alone.
     qsizetype variants = 0;
-    for (const QList<Channel> &copies : provider.movieVariants()) {
+    for (const QString &key : provider.movieVariants().keys()) {
+        const QList<Channel> copies = provider.movieVariants().find(key).value();
         variants += copies.size();
         for (const Channel &copy : copies)
             QCOMPARE(provider.allVariantsFor(copy), copies);

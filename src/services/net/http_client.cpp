@@ -49,6 +49,9 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
     return request;
 }
 
+// Reserving more than this up front for an announced length is not worth the risk of a lying header.
+constexpr qint64 kMaxReservedBody = 256 * 1024 * 1024;
+
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
@@ -63,6 +66,19 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
         reply->abort();
     });
     deadline.start(Intervals::scaled(timeout));
+    // The body is taken in as it arrives: one readAll() of a catalogue list at the end copies tens
+    // of megabytes in one go and stalls the UI thread for hundreds of milliseconds.
+    QByteArray body;
+    QObject bodyReceiver; // ends the connection with this frame, whenever the reply goes
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &bodyReceiver, [&body, raw = reply.get()] {
+        if (body.isEmpty()) {
+            bool known = false;
+            const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > 0 && length <= kMaxReservedBody)
+                body.reserve(length);
+        }
+        body.append(raw->readAll());
+    });
     co_await reply.get();
     deadline.stop();
 
@@ -79,7 +95,8 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     Http::Response response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    response.body = reply->readAll();
+    body.append(reply->readAll());
+    response.body = std::move(body);
     // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
     // connection dropped or a body cut short after the status line).
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
