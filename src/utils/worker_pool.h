@@ -35,10 +35,10 @@ QCoro::Task<Result> awaitOutcome(QFuture<void> done, std::shared_ptr<Outcome<Res
 
 } // namespace detail
 
-// Runs fn on the pool and resumes the awaiting coroutine on its own thread with the result; an
-// exception thrown by fn is rethrown there. Not a coroutine itself: g++ 12 destroys a closure passed
-// by value into a coroutine frame a second time, so fn goes straight into the pool's task (and is
-// destroyed there, with whatever large input it captured).
+// Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
+// result, or rethrows there the exception fn threw. fn is destroyed on the pool, with whatever large
+// input it captured. Call it in a statement of its own, not inside a co_await expression: g++ 12
+// destroys temporaries of a co_await expression twice.
 template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
 {
     using Result = std::invoke_result_t<Fn>;

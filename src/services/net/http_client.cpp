@@ -63,7 +63,9 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
         timedOut = true;
-        reply->abort();
+        // Queued: abort() finishes the reply at once, which would resume this coroutine (and
+        // destroy this timer) from inside the timer's own signal.
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
     // The body is taken in as it arrives: one readAll() of a catalogue list at the end copies tens
@@ -145,11 +147,15 @@ QString Http::Response::text() const
 
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().get(makeRequest(url, headers)), timeout);
+    // The request is made in a statement of its own: g++ 12 destroys temporaries inside a
+    // co_await expression twice.
+    QNetworkReply *reply = manager().get(makeRequest(url, headers));
+    co_return co_await exchange(reply, timeout);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
                                        std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().post(makeRequest(url, headers), body), timeout);
+    QNetworkReply *reply = manager().post(makeRequest(url, headers), body);
+    co_return co_await exchange(reply, timeout);
 }
