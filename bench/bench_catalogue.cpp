@@ -9,6 +9,7 @@
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "utils/worker_pool.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
@@ -124,6 +125,8 @@ int main(int argc, char *argv[])
         Bench::print("sign-in: peak resident memory", Bench::peakRssMb(), "MB");
     }
 
+    // Restore runs at start-up with nothing else going on: let the signed-in catalogue be freed first.
+    WorkerPool::pool().waitForDone();
     {
         PlaylistProvider provider;
         Bench::StallMeter stall;
