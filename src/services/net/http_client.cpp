@@ -51,6 +51,7 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
 
 // Reserving more than this up front for an announced length is not worth the risk of a lying header.
 constexpr qint64 kMaxReservedBody = 256 * 1024 * 1024;
+constexpr qint64 kReadChunk = 1024 * 1024;
 
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
@@ -71,6 +72,7 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     // The body is taken in as it arrives: one readAll() of a catalogue list at the end copies tens
     // of megabytes in one go and stalls the UI thread for hundreds of milliseconds.
     QByteArray body;
+    reply->setReadBufferSize(kReadChunk); // keeps each arrival small enough to take in without a stall
     QObject bodyReceiver; // ends the connection with this frame, whenever the reply goes
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &bodyReceiver, [&body, raw = reply.get()] {
         if (body.isEmpty()) {
