@@ -392,9 +392,10 @@ void TestPlaylistProvider::hidingTheSelectedGroupClearsIt()
     QVERIFY(!provider.selectedGroup());
     QCOMPARE(selection.size(), 2);
     QVERIFY(!provider.visibleGroups().contains(group));
-    for (const Channel &entry : *provider.filteredChannels())
+    const ChannelList filtered = provider.filteredChannels();
+    for (const Channel &entry : *filtered)
         QVERIFY(entry.groupTitle != group);
-    QCOMPARE(provider.filteredChannels()->size(),
+    QCOMPARE(filtered->size(),
              provider.channels()->size() - provider.channelsByGroup().value(group)->size());
 
     awaitResult(provider.toggleHiddenCategory(group, ContentType::live));
