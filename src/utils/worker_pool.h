@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -22,17 +23,16 @@ template<typename Result> struct Outcome
     std::exception_ptr error;
 };
 
-template<typename Result> QCoro::Task<Result> unwrap(QFuture<Outcome<Result>> future)
+// The result travels in a shared slot rather than in the future, whose result() would hand out a
+// copy: a catalogue list must arrive unshared so the caller can move its entries on.
+template<typename Result>
+QCoro::Task<Result> awaitOutcome(QFuture<void> done, std::shared_ptr<Outcome<Result>> outcome)
 {
-    Outcome<Result> outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    co_return std::move(*outcome.value);
+    co_await done;
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    co_return std::move(*outcome->value);
 }
-
-} // namespace Detail
-
-namespace Detail {
 
 template<typename T> struct Finished
 {
@@ -79,20 +79,21 @@ template<typename T> T blockingWait(QCoro::Task<T> &&task)
 }
 
 // Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
-// result, or rethrows there the exception fn threw. Call it in a statement of its own, not inside a
-// co_await expression: g++ 12 destroys temporaries of a co_await expression twice.
+// result, or rethrows there the exception fn threw. fn is destroyed on the pool, with whatever large
+// input it captured. Call it in a statement of its own, not inside a co_await expression: g++ 12
+// destroys temporaries of a co_await expression twice.
 template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
 {
     using Result = std::invoke_result_t<Fn>;
-    return Detail::unwrap(QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
-        Detail::Outcome<Result> outcome;
+    auto outcome = std::make_shared<Detail::Outcome<Result>>();
+    QFuture<void> done = QtConcurrent::run(&pool(), [fn = std::move(fn), outcome]() mutable {
         try {
-            outcome.value.emplace(fn());
+            outcome->value.emplace(fn());
         } catch (...) {
-            outcome.error = std::current_exception();
+            outcome->error = std::current_exception();
         }
-        return outcome;
-    }));
+    });
+    return Detail::awaitOutcome<Result>(std::move(done), std::move(outcome));
 }
 
 } // namespace WorkerPool
