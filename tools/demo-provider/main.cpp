@@ -1,3 +1,5 @@
+#include "panel_site.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHttpServer>
@@ -11,10 +13,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port (0: any free port)."),
                                         QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(portOption);
+    PanelSite::addOptions(parser);
     parser.process(app);
 
     QHttpServer server;
     server.route(QStringLiteral("/health"), [] { return QStringLiteral("ok"); });
+    PanelSite panelSite(server, parser);
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
     if (port == 0) {
         QTextStream(stderr) << "demo-provider: cannot listen\n";
