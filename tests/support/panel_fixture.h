@@ -34,7 +34,7 @@ inline void useProvider(const DemoProvider &provider, const QString &documentsFo
 
 inline void admin(const DemoProvider &provider, const QString &path, const QJsonObject &body = {})
 {
-    awaitResult(Http::post(QUrl(provider.url(QStringLiteral("/admin/panel/") + path)),
+    awaitResult(Http::post(QUrl(provider.url(QStringLiteral("/__admin/panel/") + path)),
                            QJsonDocument(body).toJson(), {{"Content-Type", "application/json"}},
                            std::chrono::seconds(5)));
 }
@@ -43,7 +43,7 @@ inline void admin(const DemoProvider &provider, const QString &path, const QJson
 inline QList<QJsonObject> received(const DemoProvider &provider, const QString &path)
 {
     const auto response = awaitResult(
-        Http::get(QUrl(provider.url(QStringLiteral("/admin/panel/received"))), {}, std::chrono::seconds(5)));
+        Http::get(QUrl(provider.url(QStringLiteral("/__admin/panel/received"))), {}, std::chrono::seconds(5)));
     QList<QJsonObject> result;
     for (const QJsonValue &item :
          QJsonDocument::fromJson(response.body).object().value("received").toArray()) {

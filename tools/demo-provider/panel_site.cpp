@@ -1,5 +1,7 @@
 #include "panel_site.h"
 
+#include "demo_routes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHttpServerRequest>
@@ -64,18 +66,22 @@ QCommandLineOption versionTokenOption()
             QStringLiteral("TOKEN"), defaultVersionToken};
 }
 
-using Status = QHttpServerResponder::StatusCode;
-
 bool authorised(const QHttpServerRequest &request, const QString &token)
 {
     return request.value("Authorization") == "Bearer " + token.toUtf8();
 }
 
-QHttpServerResponse unauthorised()
+Reply jsonReply(const QJsonObject &object, int status = 200)
 {
-    return QHttpServerResponse(QJsonObject {{QStringLiteral("success"), false},
-                                            {QStringLiteral("error"), QStringLiteral("Unauthorized")}},
-                               Status::Unauthorized);
+    Reply reply = Reply::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    reply.status = status;
+    return reply;
+}
+
+Reply unauthorised()
+{
+    return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Unauthorized")}},
+                     401);
 }
 
 QString ownBaseUrl(const QHttpServerRequest &request)
@@ -151,122 +157,100 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         });
     };
 
-    server.route(QStringLiteral("/api/config"), QHttpServerRequest::Method::Get,
-                 [this](const QHttpServerRequest &request) {
-                     if (!authorised(request, m_panelToken))
-                         return unauthorised();
-                     const QString base = ownBaseUrl(request);
-                     QJsonObject config {
-                         {QStringLiteral("success"), true},
-                         {QStringLiteral("clientName"), QStringLiteral("Tuvora Demo")},
-                         {QStringLiteral("dnsEntries"),
-                          QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
-                                                   {QStringLiteral("name"), QStringLiteral("Demo")},
-                                                   {QStringLiteral("url"), base}}}},
-                         {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
-                         {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
-                         {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
-                         {QStringLiteral("renewalMessage"),
-                          QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
-                     };
-                     for (auto it = m_configOverride.begin(); it != m_configOverride.end(); ++it) {
-                         if (it.value().isUndefined())
-                             config.remove(it.key());
-                         else
-                             config.insert(it.key(), it.value());
-                     }
-                     return QHttpServerResponse(config);
-                 });
+    addRoute(server, QStringLiteral("/api/config"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        const QString base = ownBaseUrl(request);
+        QJsonObject config {
+                {QStringLiteral("success"), true},
+                {QStringLiteral("clientName"), QStringLiteral("Tuvora Demo")},
+                {QStringLiteral("dnsEntries"), QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
+                                                                        {QStringLiteral("name"), QStringLiteral("Demo")},
+                                                                        {QStringLiteral("url"), base}}}},
+                {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
+                {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
+                {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
+                {QStringLiteral("renewalMessage"),
+                 QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
+        };
+        for (auto it = m_configOverride.begin(); it != m_configOverride.end(); ++it) {
+            if (it.value().isNull())
+                config.remove(it.key());
+            else
+                config.insert(it.key(), it.value());
+        }
+        return jsonReply(config);
+    });
 
     for (const QString &path : {QStringLiteral("/api/login-event"), QStringLiteral("/api/device-logout")}) {
-        server.route(path, QHttpServerRequest::Method::Post,
-                     [this, record](const QHttpServerRequest &request) {
-                         if (!authorised(request, m_panelToken))
-                             return unauthorised();
-                         record(request);
-                         return QHttpServerResponse(QJsonObject {{QStringLiteral("success"), true}});
-                     });
-    }
-
-    server.route(
-        QStringLiteral("/api/heartbeat"), QHttpServerRequest::Method::Get,
-        [this, record](const QHttpServerRequest &request) {
+        addRoute(server, path, [this, record](const QHttpServerRequest &request) {
             if (!authorised(request, m_panelToken))
                 return unauthorised();
             record(request);
-            if (m_heartbeatMode == QLatin1String("revoke"))
-                return QHttpServerResponse(QJsonObject {{QStringLiteral("ok"), false}});
-            if (m_heartbeatMode == QLatin1String("text"))
-                return QHttpServerResponse(QJsonObject {{QStringLiteral("ok"), QStringLiteral("true")}});
-            if (m_heartbeatMode == QLatin1String("403"))
-                return QHttpServerResponse(QJsonObject {{QStringLiteral("ok"), false}}, Status::Forbidden);
-            if (m_heartbeatMode == QLatin1String("503"))
-                return QHttpServerResponse(QByteArray("text/plain"), QByteArray("maintenance"),
-                                           Status::ServiceUnavailable);
-            return QHttpServerResponse(QJsonObject {{QStringLiteral("ok"), true}});
+            return jsonReply({{QStringLiteral("success"), true}});
         });
+    }
 
-    server.route(QStringLiteral("/api/football/fixtures"), QHttpServerRequest::Method::Get,
-                 [this](const QHttpServerRequest &request) {
-                     if (!authorised(request, m_panelToken))
-                         return unauthorised();
-                     if (m_fixturesMode == QLatin1String("500"))
-                         return QHttpServerResponse(QByteArray("text/plain"), QByteArray("boom"),
-                                                    Status::InternalServerError);
-                     if (m_fixturesMode == QLatin1String("error"))
-                         return QHttpServerResponse(
-                             QJsonObject {{QStringLiteral("success"), false},
-                                          {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
-                     const QString dateText = request.query().queryItemValue(QStringLiteral("date"));
-                     const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
-                     if (!date.isValid())
-                         return QHttpServerResponse(
-                             QJsonObject {{QStringLiteral("success"), false},
-                                          {QStringLiteral("error"), QStringLiteral("bad date")}},
-                             Status::BadRequest);
-                     return QHttpServerResponse(
-                         QJsonObject {{QStringLiteral("success"), true},
-                                      {QStringLiteral("date"), dateText},
-                                      {QStringLiteral("fixtures"), fixturesFor(date)}});
-                 });
+    addRoute(server, QStringLiteral("/api/heartbeat"), [this, record](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        record(request);
+        if (m_heartbeatMode == QLatin1String("revoke"))
+            return jsonReply({{QStringLiteral("ok"), false}});
+        if (m_heartbeatMode == QLatin1String("text"))
+            return jsonReply({{QStringLiteral("ok"), QStringLiteral("true")}});
+        if (m_heartbeatMode == QLatin1String("403"))
+            return jsonReply({{QStringLiteral("ok"), false}}, 403);
+        if (m_heartbeatMode == QLatin1String("503"))
+            return Reply::plain(503, "maintenance");
+        return jsonReply({{QStringLiteral("ok"), true}});
+    });
+
+    addRoute(server, QStringLiteral("/api/football/fixtures"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        if (m_fixturesMode == QLatin1String("500"))
+            return Reply::plain(500, "boom");
+        if (m_fixturesMode == QLatin1String("error"))
+            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
+        const QString dateText = request.query().queryItemValue(QStringLiteral("date"));
+        const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
+                             400);
+        return jsonReply({{QStringLiteral("success"), true},
+                          {QStringLiteral("date"), dateText},
+                          {QStringLiteral("fixtures"), fixturesFor(date)}});
+    });
 
     // Any file name serves the same picture, so tests can ask for any extension.
-    server.route(QStringLiteral("/panel/logo/<arg>"), QHttpServerRequest::Method::Get,
-                 [](const QString &) { return QHttpServerResponse(QByteArray("image/png"), logoPng); });
+    addPrefixRoute(server, QStringLiteral("/panel/logo/"), [](const QHttpServerRequest &) {
+        return Reply {200, "image/png", logoPng, {}, {}, -1};
+    });
 
-    server.route(QStringLiteral("/api/v1/version"), QHttpServerRequest::Method::Get,
-                 [this](const QHttpServerRequest &request) {
-                     if (!authorised(request, m_versionToken))
-                         return unauthorised();
-                     return QHttpServerResponse(m_version);
-                 });
+    addRoute(server, QStringLiteral("/api/v1/version"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_versionToken))
+            return unauthorised();
+        return jsonReply(m_version);
+    });
 
-    server.route(QStringLiteral("/admin/panel/heartbeat/<arg>"), QHttpServerRequest::Method::Post,
-                 [this](const QString &mode) {
-                     m_heartbeatMode = mode;
-                     return QHttpServerResponse(Status::Ok);
-                 });
-    server.route(QStringLiteral("/admin/panel/fixtures/<arg>"), QHttpServerRequest::Method::Post,
-                 [this](const QString &mode) {
-                     m_fixturesMode = mode;
-                     return QHttpServerResponse(Status::Ok);
-                 });
-    // Members given here replace the built-in configuration's; a null member removes it.
-    server.route(QStringLiteral("/admin/panel/config"), QHttpServerRequest::Method::Post,
-                 [this](const QHttpServerRequest &request) {
-                     m_configOverride = {};
-                     const QJsonObject given = QJsonDocument::fromJson(request.body()).object();
-                     for (auto it = given.begin(); it != given.end(); ++it)
-                         m_configOverride.insert(
-                             it.key(), it.value().isNull() ? QJsonValue(QJsonValue::Undefined) : it.value());
-                     return QHttpServerResponse(Status::Ok);
-                 });
-    server.route(QStringLiteral("/admin/panel/version"), QHttpServerRequest::Method::Post,
-                 [this](const QHttpServerRequest &request) {
-                     m_version = QJsonDocument::fromJson(request.body()).object();
-                     return QHttpServerResponse(Status::Ok);
-                 });
-    server.route(QStringLiteral("/admin/panel/received"), QHttpServerRequest::Method::Get, [this] {
-        return QHttpServerResponse(QJsonObject {{QStringLiteral("received"), m_received}});
+    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500>, config (members
+    // replacing the built-in ones, null removing one), version (the whole answer); GET received.
+    addPrefixRoute(server, QStringLiteral("/__admin/panel/"), [this](const QHttpServerRequest &request) {
+        const QString command = request.url().path().mid(QStringLiteral("/__admin/panel/").size());
+        const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+        if (command.startsWith(QLatin1String("heartbeat/")))
+            m_heartbeatMode = command.section(u'/', 1);
+        else if (command.startsWith(QLatin1String("fixtures/")))
+            m_fixturesMode = command.section(u'/', 1);
+        else if (command == QLatin1String("config"))
+            m_configOverride = body;
+        else if (command == QLatin1String("version"))
+            m_version = body;
+        else if (command == QLatin1String("received"))
+            return jsonReply({{QStringLiteral("received"), m_received}});
+        else
+            return Reply::plain(404);
+        return Reply::plain(200);
     });
 }

@@ -8,7 +8,7 @@
 
 // The provider panel and the version service as the program sees them: configuration, sign-in and
 // logout reports, heartbeat, today's fixtures, the provider logo and the published version.
-// Requests need the bearer token given on the command line; /admin/panel/* lets tests and the demo
+// Requests need the bearer token given on the command line; /__admin/panel/* lets tests and the demo
 // switch answers (heartbeat revoke / 403 / 503, configuration, version) and read what was received.
 class PanelSite
 {
