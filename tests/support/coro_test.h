@@ -1,51 +1,52 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QEventLoop>
 #include <exception>
+#include <optional>
 #include <type_traits>
-#include <variant>
+#include <utility>
 
-namespace CoroTest::detail {
+namespace CoroTest {
 
-// QCoro keeps its own exception_ptr beside the value, so a captured one travels wrapped.
-struct Failure
+template<typename Task> using ResultOf = typename std::remove_cvref_t<Task>::value_type;
+// Holds a result of any type, or nothing for a task without one.
+template<typename T> using Slot = std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>;
+
+template<typename Task>
+QCoro::Task<> drive(Task &task, Slot<ResultOf<Task>> &result, std::exception_ptr &error, bool &done,
+                    QEventLoop &loop)
 {
+    try {
+        if constexpr (std::is_void_v<ResultOf<Task>>) {
+            co_await std::move(task);
+            result = true;
+        } else {
+            result = co_await std::move(task);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+
+} // namespace CoroTest
+
+// Runs a task to completion on the test's event loop and gives its result, or rethrows what it
+// threw. (QCoro::waitFor would wait for ever on a task that throws.)
+template<typename Task> auto awaitResult(Task &&task) -> CoroTest::ResultOf<Task>
+{
+    std::remove_cvref_t<Task> awaited = std::forward<Task>(task);
+    QEventLoop loop;
+    bool done = false;
     std::exception_ptr error;
-};
-
-// QCoro 0.8's waitFor never leaves its event loop when the awaited task throws, so the failure is
-// caught inside a wrapper task and rethrown once the loop is done.
-template<typename T> QCoro::Task<std::variant<std::monostate, T, Failure>> capture(QCoro::Task<T> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (...) {
-        co_return Failure {std::current_exception()};
-    }
-}
-
-inline QCoro::Task<Failure> captureVoid(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        co_return Failure {std::current_exception()};
-    }
-    co_return Failure {};
-}
-
-} // namespace CoroTest::detail
-
-// Runs a task to completion on the test's event loop and gives its result (or rethrows).
-template<typename T> T awaitResult(QCoro::Task<T> &&task)
-{
-    if constexpr (std::is_void_v<T>) {
-        if (auto failure = QCoro::waitFor(CoroTest::detail::captureVoid(std::move(task))); failure.error)
-            std::rethrow_exception(failure.error);
-    } else {
-        auto outcome = QCoro::waitFor(CoroTest::detail::capture<T>(std::move(task)));
-        if (auto *failure = std::get_if<CoroTest::detail::Failure>(&outcome))
-            std::rethrow_exception(failure->error);
-        return std::move(std::get<T>(outcome));
-    }
+    CoroTest::Slot<CoroTest::ResultOf<Task>> result;
+    auto driver = CoroTest::drive(awaited, result, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<CoroTest::ResultOf<Task>>)
+        return std::move(*result);
 }
