@@ -2,8 +2,8 @@
 
 #include "app/app_config.h"
 #include "providers/catalogue_loader.h"
+#include "providers/release_on_worker.h"
 #include "providers/user_error.h"
-#include "providers/worker_pool.h"
 #include "services/admin_panel_service.h"
 #include "services/database_service.h"
 #include "services/device_service.h"
@@ -117,8 +117,8 @@ PlaylistProvider::~PlaylistProvider()
     for (ChannelListModel *model :
          {m_channelsModel, m_favoriteModel, m_filteredModel, m_moviesModel, m_seriesModel})
         model->setList(emptyChannelList());
-    CatalogueWorkers::release(std::move(m_channels), std::move(m_movies), std::move(m_series),
-                              std::move(m_index), std::move(m_views));
+    releaseOnWorker(std::move(m_channels), std::move(m_movies), std::move(m_series), std::move(m_index),
+                    std::move(m_views));
 }
 
 void PlaylistProvider::setLoading(bool loading)
@@ -259,7 +259,7 @@ QCoro::Task<> PlaylistProvider::logout()
     m_groups.clear();
     setSelectedGroup(std::nullopt);
     m_channelsModel->setList(m_channels);
-    CatalogueWorkers::release(std::move(released));
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 
@@ -323,7 +323,7 @@ QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
     m_groups = std::move(loaded.groups);
     m_hiddenCategories = std::move(loaded.hiddenCategories);
     refreshModels();
-    CatalogueWorkers::release(std::move(released));
+    releaseOnWorker(std::move(released));
     if (remembered && m_groups.contains(*remembered))
         setSelectedGroup(remembered);
     setLoading(false);
@@ -395,7 +395,7 @@ QCoro::Task<> PlaylistProvider::toggleFavorite(Channel entry)
                                     std::exchange(m_index.favoriteChannels, emptyChannelList()));
     m_index.favoriteChannels = favouritesOf(*m_channels);
     refreshModels();
-    CatalogueWorkers::release(std::move(released));
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 
@@ -421,7 +421,7 @@ QCoro::Task<> PlaylistProvider::toggleHiddenCategory(QString group, QString cont
     if (m_selectedGroup && isHiddenCategory(*m_selectedGroup, ContentType::live))
         setSelectedGroup(std::nullopt);
     refreshModels();
-    CatalogueWorkers::release(std::move(released));
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 

@@ -1,7 +1,9 @@
 #include "catalogue.h"
 #include "demo_routes.h"
+#include "guide_site.h"
 #include "media_routes.h"
 #include "panel_site.h"
+#include "tpdb_site.h"
 #include "xtream_routes.h"
 
 #include <QCommandLineParser>
@@ -44,6 +46,8 @@ int main(int argc, char *argv[])
     addAdminRoutes(server);
     addXtreamRoutes(server, catalogue);
     addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath());
+    addGuideSiteRoutes(server);
+    addTpdbRoutes(server);
     PanelSite panelSite(server, parser);
 
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
