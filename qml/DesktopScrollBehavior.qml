@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tuvora
+
 
 // How every list and grid scrolls on the desktop: dragged with touch, mouse or trackpad like a
 // touch screen, bouncing at both ends, with normal deceleration; focused items come into view in
@@ -11,5 +11,5 @@ QtObject {
     readonly property real flickDeceleration: 1500
     readonly property real maximumFlickVelocity: 4000
     readonly property bool interactive: true
-    readonly property int highlightMoveDuration: Theme.scrollAnimationMs
+    readonly property int highlightMoveDuration: 300
 }

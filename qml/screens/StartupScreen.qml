@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // The first screen: logo, spinner and the step under way while the start-up sequence decides

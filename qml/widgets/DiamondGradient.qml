@@ -10,7 +10,6 @@ Shape {
     readonly property real halfWidth: width * 0.52
     readonly property real halfHeight: height * 0.42
 
-    preferredRendererType: Shape.CurveRenderer
     ShapePath {
         strokeWidth: -1
         fillGradient: RadialGradient {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // One digit of the PIN gate: digits only, at most one, shown as "•".

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // The red full-width action button; while busy it is disabled and shows a white spinner.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // A flat text button for dialogs; `filled` makes it the red primary action.

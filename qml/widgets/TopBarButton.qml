@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // A round icon button of the top bar with its tooltip; `busy` swaps the icon for a spinner.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tuvora
 
 // A labelled single-line field with a leading icon, an optional trailing button, masking, a
