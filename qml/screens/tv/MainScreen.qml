@@ -65,6 +65,7 @@ FocusScope {
         if (currentIndex === 4 && index !== 4 && channelsTab)
             channelsTab.stopEmbeddedPlayer()
         currentIndex = index
+        console.log("[MainScreen] Tab " + index + " " + tabs[index].label)
         _afterNextFrame(() => _focusTab(index))
     }
 
@@ -160,6 +161,7 @@ FocusScope {
 
     Component.onCompleted: {
         _afterNextFrame(() => {
+            console.log("[MainScreen] Shown")
             HeartbeatService.start(screen)
             if (screen.checkForUpdate)
                 UpdatePrompt.checkAndMaybeShowUpdate(screen)
