@@ -126,6 +126,43 @@ Item {
             verify(screen.sidebarItem(2).activeFocus)
         }
 
+        function test_logoutAsksFirst() {
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loggedOut' }", test)
+            spy.target = screen
+            let answer = false
+            screen.confirmLogout = done => done(answer)
+            mouseClick(findChild(screen, "logoutButton"))
+            wait(50)
+            compare(spy.count, 0)
+            answer = true
+            mouseClick(findChild(screen, "logoutButton"))
+            spy.wait(5000)
+            compare(spy.count, 1)
+        }
+
+        function test_logoutDialogDismissedCountsAsCancel() {
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loggedOut' }", test)
+            spy.target = screen
+            mouseClick(findChild(screen, "logoutButton"))
+            tryVerify(() => findChild(Overlay.overlay, "confirmButton") !== null)
+            keyClick(Qt.Key_Escape)
+            wait(100)
+            compare(spy.count, 0)
+        }
+
+        function test_liveTabFullScreenHidesSidebarAndTopBar() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            live.isFullscreen = true
+            verify(screen.fullscreen)
+            verify(!findChild(screen, "sidebar").visible)
+            verify(!findChild(screen, "topBar").visible)
+            compare(findChild(screen, "contentColumn").width, screen.width)
+            live.isFullscreen = false
+            verify(!screen.fullscreen)
+            verify(findChild(screen, "sidebar").visible)
+        }
+
         function test_sidebarArrowsMoveBetweenItems() {
             keyClick(Qt.Key_Down)
             verify(screen.sidebarItem(1).activeFocus)

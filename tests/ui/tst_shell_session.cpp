@@ -1,13 +1,17 @@
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "services/heartbeat_service.h"
+#include "services/version_service.h"
 #include "support/panel_fixture.h"
 #include "ui/app_state.h"
 #include "ui/branding.h"
+#include "ui/image_cache.h"
 #include "ui/startup_controller.h"
+#include "ui/update_prompt.h"
 #include "utils/intervals.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -211,6 +215,71 @@ private slots:
         }
         HeartbeatService::instance().stop();
         QCOMPARE(HeartbeatService::revokedMessage(), "Sessão encerrada pelo provedor.");
+    }
+
+    void updatePromptOnlyForANewerUnsnoozedVersion()
+    {
+        QSettings().remove(VersionService::snoozeKey);
+        admin(*m_demo, "version",
+              {{"version", "1.10.0"},
+               {"release_notes", "Novidades"},
+               {"download_url", "https://example.org/t.exe"}});
+        QObject mainScreen;
+        QSignalSpy offered(&UpdatePrompt::instance(), &UpdatePrompt::updateAvailable);
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+        QCOMPARE(offered.first().mid(1),
+                 QVariantList({VersionService::getCurrentVersion(), "1.10.0", "Novidades",
+                               "https://example.org/t.exe"}));
+
+        UpdatePrompt::instance().snooze();
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+        QSettings().remove(VersionService::snoozeKey);
+
+        admin(*m_demo, "version", {{"version", VersionService::getCurrentVersion()}});
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        admin(*m_demo, "version", {});
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+    }
+
+    void onlyWebAddressesAreOpened_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.org/tuvora.exe" << true;
+        QTest::newRow("http") << "http://example.org/tuvora.exe" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("program") << "C:/Windows/system32/cmd.exe" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebAddressesAreOpened()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        QCOMPARE(UpdatePrompt::isDownloadUrl(QUrl(url)), opened);
+    }
+
+    void imageCacheKeepsTheMostRecent()
+    {
+        ImageCache &cache = ImageCache::instance();
+        cache.setMaximumCount(2);
+        const QUrl a(m_demo->url("/panel/logo/a.png")), b(m_demo->url("/panel/logo/b.png")),
+            c(m_demo->url("/panel/logo/c.png"));
+        QVERIFY(!awaitResult(cache.load(a)).isNull());
+        QVERIFY(!awaitResult(cache.load(b)).isNull());
+        QVERIFY(!awaitResult(cache.load(a)).isNull()); // a is now the most recent
+        QVERIFY(!awaitResult(cache.load(c)).isNull());
+        QVERIFY(cache.contains(a) && cache.contains(c) && !cache.contains(b));
+        QCOMPARE(cache.count(), 2);
+        QVERIFY(awaitResult(cache.load(QUrl(m_demo->url("/missing.png")))).isNull());
+        QVERIFY(awaitResult(cache.load(QUrl("file:///etc/hostname"))).isNull());
+        cache.preload(b.toString());
+        QTRY_VERIFY(cache.contains(b));
+        QCOMPARE(cache.source(a.toString()).left(12), "image://net/");
+        cache.setMaximumCount(2000);
     }
 
     void heartbeatWaitsOnePeriodAndStopsWithItsScreen()

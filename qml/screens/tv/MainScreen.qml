@@ -39,7 +39,8 @@ FocusScope {
     readonly property int contentWidth: ShellLayout.contentWidth(width)
     readonly property int sideMargin: ShellLayout.sideMargin(width)
     readonly property bool lowWindow: height < 600
-    readonly property Item channelsTab: stack.itemAt(4)
+    // The live tab once built, for the calls made on it after a tab change.
+    property Item channelsTab: null
 
     function sidebarItem(index) {
         return sidebarItems.itemAt(index)
@@ -246,6 +247,10 @@ FocusScope {
             width: parent.width
             height: screen.fullscreen ? parent.height : parent.height - topBar.height - 38
             currentIndex: screen.currentIndex
+            onPageLoaded: (index, page) => {
+                if (index === 4)
+                    screen.channelsTab = page
+            }
             pages: [
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
