@@ -200,8 +200,9 @@ AppConfig AppConfig::load(const QString &filePath)
     if (!file.exists())
         return config;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfig).noquote() << "[AppConfig] Cannot read configuration file" << filePath << ":"
-                                      << file.errorString() << "- using the defaults.";
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("[AppConfig] Cannot read configuration file %1: %2 - using the defaults.")
+                   .arg(filePath, file.errorString());
         return config;
     }
     StoredPassword password;
@@ -216,8 +217,9 @@ AppConfig AppConfig::load(const QString &filePath)
         config = parse(document.object(), password);
         config.filePath = filePath;
     } catch (const MalformedConfig &malformed) {
-        qCWarning(lcConfig).noquote() << "[AppConfig] Malformed configuration file" << filePath << ":"
-                                      << malformed.problem << "- using the defaults.";
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("[AppConfig] Malformed configuration file %1: %2 - using the defaults.")
+                   .arg(filePath, malformed.problem);
         // Left exactly as written for its author to fix: logout does not rewrite it.
         config.filePath.clear();
         return config;

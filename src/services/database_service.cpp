@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
-#include <QHash>
 #include <QLoggingCategory>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
@@ -73,8 +72,9 @@ private:
                 throw DatabaseError(
                     QStringLiteral("Não foi possível criar a pasta do banco de dados local em %1.").arg(dir));
             m_path = path;
-            auto opened = std::make_unique<SQLite::Database>(path.toStdString(),
-                                                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            // Only the storage thread uses the connection, so SQLite's own locking is not needed.
+            auto opened = std::make_unique<SQLite::Database>(
+                path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
             opened->setBusyTimeout(5000);
             DatabaseSchema::prepare(*opened);
             m_connection = std::move(opened);
@@ -165,12 +165,12 @@ void insertRows(SQLite::Database &db, const QList<Channel> &channels)
     PreparedQuery insert(db, insertChannelSql());
     std::optional<qint64> credentialsAccount;
     std::optional<StreamUrlCredentials> credentials;
+    StatementBinder binder(insert.handle());
     for (const Channel &channel : channels) {
         if (channel.playlistId != credentialsAccount) {
             credentialsAccount = channel.playlistId;
             credentials = credentialsOf(db, channel.playlistId);
         }
-        StatementBinder binder(insert.handle());
         channel.writeColumns(binder);
         if (credentials)
             binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));

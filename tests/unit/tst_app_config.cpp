@@ -130,7 +130,7 @@ private slots:
         const QString path = write(content);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("Malformed configuration file "
-                                                + QRegularExpression::escape(path) + " : .*"
+                                                + QRegularExpression::escape(path) + ": .*"
                                                 + QRegularExpression::escape(problem)));
         const AppConfig config = AppConfig::load(path);
         QCOMPARE(config.panelBaseUrl, AppConfig::defaults().panelBaseUrl);
