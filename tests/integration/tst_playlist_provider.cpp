@@ -7,14 +7,12 @@
 #include "services/database_service.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -68,22 +66,6 @@ QList<DnsEntry> serverList(const QStringList &urls)
     return servers;
 }
 
-QCoro::Task<int> postFault(QUrl url, QByteArray body)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
-    co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// Makes the demo provider misbehave for the requests the fault names (see its /__admin/faults).
-bool injectFault(const DemoProvider &demo, const QJsonObject &fault)
-{
-    const QByteArray body = QJsonDocument(fault).toJson(QJsonDocument::Compact);
-    return awaitResult(postFault(QUrl(demo.url(QStringLiteral("/__admin/faults"))), body)) == 204;
-}
-
 const Channel *findByStreamId(const ChannelList &list, const QString &streamId)
 {
     for (const Channel &entry : *list) {
@@ -126,11 +108,11 @@ private slots:
     void loadChannelsKeepsAnExistingGroup();
     void restoreIntoANewStateObject();
     void logoutForgetsTheAccount();
+    void qmlEntryPoints();
 
 private:
     // Signs in with the demo account and checks that it worked.
     void signIn(PlaylistProvider &provider);
-    void clearFaults();
 
     QTemporaryDir m_folder;
     std::unique_ptr<DemoProvider> m_demo;
@@ -152,19 +134,7 @@ void TestPlaylistProvider::init()
 {
     for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
         awaitResult(DatabaseService::deletePlaylist(*stored.id));
-    clearFaults();
-}
-
-void TestPlaylistProvider::clearFaults()
-{
-    QNetworkAccessManager network;
-    QEventLoop wait;
-    QNetworkReply *reply
-        = network.deleteResource(QNetworkRequest(QUrl(m_demo->url(QStringLiteral("/__admin/faults")))));
-    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    wait.exec();
-    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
-    reply->deleteLater();
+    QVERIFY(clearFaults(*m_demo));
 }
 
 void TestPlaylistProvider::cleanupTestCase()
@@ -279,7 +249,8 @@ void TestPlaylistProvider::loginLoadsTheCatalogue()
 
     // Every copy of a film is found from any of them, and an unknown title stands alone.
     qsizetype variants = 0;
-    for (const QList<Channel> &copies : provider.movieVariants()) {
+    for (const QString &key : provider.movieVariants().keys()) {
+        const QList<Channel> copies = provider.movieVariants().find(key).value();
         variants += copies.size();
         for (const Channel &copy : copies)
             QCOMPARE(provider.allVariantsFor(copy), copies);
@@ -380,7 +351,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie)), storedMovies);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series)), storedSeries);
         QCOMPARE(awaitResult(DatabaseService::getPlaylists()).first().lastSync, lastSync);
-        clearFaults();
+        QVERIFY(clearFaults(*m_demo));
     }
 }
 
@@ -422,10 +393,10 @@ void TestPlaylistProvider::hidingTheSelectedGroupClearsIt()
     QVERIFY(!provider.selectedGroup());
     QCOMPARE(selection.size(), 2);
     QVERIFY(!provider.visibleGroups().contains(group));
-    for (const Channel &entry : *provider.filteredChannels())
+    const ChannelList filtered = provider.filteredChannels();
+    for (const Channel &entry : *filtered)
         QVERIFY(entry.groupTitle != group);
-    QCOMPARE(provider.filteredChannels()->size(),
-             provider.channels()->size() - provider.channelsByGroup().value(group)->size());
+    QCOMPARE(filtered->size(), provider.channels()->size() - provider.channelsByGroup().value(group)->size());
 
     awaitResult(provider.toggleHiddenCategory(group, ContentType::live));
     QCOMPARE(provider.visibleGroups(), provider.groups());
@@ -486,6 +457,40 @@ void TestPlaylistProvider::logoutForgetsTheAccount()
     QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
     QVERIFY(!AppConfig::current().profile.autoLogin);
     QVERIFY(!awaitResult(provider.tryRestoreSession()));
+}
+
+// What the screens call: operations started without waiting, ending in a signal.
+void TestPlaylistProvider::qmlEntryPoints()
+{
+    PlaylistProvider provider;
+    QSignalSpy loggedIn(&provider, &PlaylistProvider::loginFinished);
+    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_demo->url(QString())}};
+    provider.startLogin({server}, kUser, kPassword);
+    QVERIFY(loggedIn.wait(10000));
+    QVERIFY(provider.hasPlaylist());
+    QCOMPARE(provider.currentPlaylistMap().value(QStringLiteral("username")).toString(), kUser);
+    QVERIFY(!provider.currentPlaylistMap().contains(QStringLiteral("password")));
+    QCOMPARE(provider.channelsModel()->count(), 40);
+    QCOMPARE(provider.visibleSeriesModel()->count(), 12);
+
+    const qint64 id = provider.channelsModel()->get(0).value(QStringLiteral("id")).toLongLong();
+    QSignalSpy changes(&provider, &PlaylistProvider::changed);
+    provider.toggleFavoriteById(id);
+    QVERIFY(changes.wait(5000));
+    QCOMPARE(provider.favoriteChannelsModel()->count(), 1);
+    const QModelIndex first = provider.channelsModel()->index(0);
+    QVERIFY(first.data(ChannelListModel::IsFavoriteRole).toBool());
+
+    provider.setProperty("selectedGroup", provider.groups().first());
+    QCOMPARE(provider.filteredChannelsModel()->list(),
+             provider.channelsByGroup().value(provider.groups().first()));
+
+    PlaylistProvider restarted;
+    QSignalSpy restored(&restarted, &PlaylistProvider::restoreFinished);
+    restarted.startRestoreSession();
+    QVERIFY(restored.wait(10000));
+    QCOMPARE(restored.first().at(0).toBool(), true);
+    QCOMPARE(restarted.favoriteChannelsModel()->count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistProvider)

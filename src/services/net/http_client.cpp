@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
 namespace {
 
 constexpr auto kLatin1 = "iso-8859-1";
+constexpr qint64 kMaxReserve = qint64(1) << 30;
 
 QNetworkAccessManager &manager()
 {
@@ -51,8 +52,11 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
 
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        rawReply, [](QNetworkReply *r) { r->deleteLater(); });
+    // On the way out the reply is cut from the lambdas below, which point into this coroutine's frame.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply, [](QNetworkReply *r) {
+        r->disconnect();
+        r->deleteLater();
+    });
     // A timer of our own rather than setTransferTimeout: that one measures only silence between
     // packets (a slowly trickling body never ends) and reports itself as "operation canceled".
     bool timedOut = false;
@@ -65,8 +69,19 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
         QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
+    // The body is taken as it arrives: reading a large one in one piece at the end would hold the
+    // calling (UI) thread for a long copy.
+    QByteArray body;
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, &reply] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && length < kMaxReserve)
+            body.reserve(length);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                     [&body, &reply] { body += reply->readAll(); });
     co_await reply.get();
     deadline.stop();
+    body += reply->readAll();
 
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::TimeoutError) {
@@ -81,7 +96,7 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     Http::Response response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    response.body = reply->readAll();
+    response.body = std::move(body);
     // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
     // connection dropped or a body cut short after the status line).
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
@@ -130,11 +145,15 @@ QString Http::Response::text() const
 
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().get(makeRequest(url, headers)), timeout);
+    // The request is made in a statement of its own: g++ 12 destroys temporaries inside a
+    // co_await expression twice.
+    QNetworkReply *reply = manager().get(makeRequest(url, headers));
+    co_return co_await exchange(reply, timeout);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
                                        std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().post(makeRequest(url, headers), body), timeout);
+    QNetworkReply *reply = manager().post(makeRequest(url, headers), body);
+    co_return co_await exchange(reply, timeout);
 }
