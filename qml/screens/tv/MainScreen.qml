@@ -111,11 +111,16 @@ FocusScope {
 
     function _logout() {
         confirmLogout(confirmed => {
-            if (!confirmed)
-                return
-            logoutWatcher.enabled = true
-            PlaylistProvider.startLogout()
+            if (confirmed)
+                logoutProcedure()
         })
+    }
+
+    // The logout after a confirmation, shared by the top bar and the settings tab: the account is
+    // signed out, then loggedOut() asks for the login form in place of every screen.
+    function logoutProcedure() {
+        logoutWatcher.enabled = true
+        PlaylistProvider.startLogout()
     }
 
     // The window reached its next frame: run what waited for it, if the screen still exists.
