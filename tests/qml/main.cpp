@@ -3,6 +3,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QtQuickTest>
 #include <memory>
 
@@ -24,12 +25,14 @@ private:
     std::unique_ptr<DemoProvider> m_provider;
 };
 
-// Every QML test sees the Tuvora module exactly as the application loads it.
+// Every QML test gets the Tuvora module, its fonts and the network image provider, as the program
+// does; preferences and caches go to the test locations.
 class Setup : public QObject
 {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { QStandardPaths::setTestModeEnabled(true); }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlApplication::prepare(*engine);
@@ -40,6 +43,6 @@ private:
     TestEnvironment m_environment;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tuvora, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(tuvora_qml, Setup)
 
 #include "main.moc"

@@ -2,6 +2,7 @@
 #include "demo_routes.h"
 #include "guide_site.h"
 #include "media_routes.h"
+#include "panel_site.h"
 #include "tpdb_site.h"
 #include "xtream_routes.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         QStringLiteral("live-speed"), QStringLiteral("Live stream pace, 1 = real time (tests use more)."),
         QStringLiteral("X"), QStringLiteral("1"));
     parser.addOptions({portOption, catalogueOption, seedOption, mediaOption, liveSpeedOption});
+    PanelSite::addOptions(parser);
     parser.process(app);
 
     const std::optional<CatalogueSize> size = CatalogueSize::fromName(parser.value(catalogueOption));
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
     addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath(), liveSpeed);
     addGuideSiteRoutes(server);
     addTpdbRoutes(server);
+    PanelSite panelSite(server, parser);
 
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
     if (port == 0) {
