@@ -1,0 +1,94 @@
+#include "ui/live_player_controller.h"
+
+#include "utils/intervals.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+LivePlayerController::LivePlayerController(QObject *parent)
+    : QObject(parent)
+{
+    m_overlayTimer.setSingleShot(true);
+    connect(&m_overlayTimer, &QTimer::timeout, this, [this] { setOverlayVisible(false); });
+    connect(&m_controlRow, &PlayerControlRow::muteRequested, this, &LivePlayerController::toggleMute);
+    connect(&m_controlRow, &PlayerControlRow::fullscreenToggleRequested, this,
+            &LivePlayerController::toggleFullscreen);
+    connect(&m_controlRow, &PlayerControlRow::overlayPinRequested, this, &LivePlayerController::pinOverlay);
+}
+
+void LivePlayerController::setVolume(qreal volume)
+{
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    emit volumeChanged();
+}
+
+void LivePlayerController::toggleMute()
+{
+    if (m_volume > 0) {
+        m_lastVolume = m_volume;
+        setVolume(0);
+    } else {
+        setVolume(m_lastVolume > 0 ? m_lastVolume : 0.7);
+    }
+}
+
+void LivePlayerController::toggleVolumeSlider()
+{
+    m_volumeSliderVisible = !m_volumeSliderVisible;
+    emit volumeSliderVisibleChanged();
+}
+
+void LivePlayerController::showOverlay()
+{
+    setOverlayVisible(true);
+    m_overlayTimer.start(Intervals::scaled(3s));
+}
+
+void LivePlayerController::pinOverlay()
+{
+    m_overlayTimer.stop();
+    setOverlayVisible(true);
+}
+
+void LivePlayerController::toggleFullscreen()
+{
+    m_controlRow.close();
+    setFullscreen(!m_fullscreen);
+    emit fullscreenRequested(m_fullscreen);
+    if (!m_fullscreen)
+        emit fullscreenLeft();
+}
+
+void LivePlayerController::exitFullscreen()
+{
+    if (!m_fullscreen)
+        return;
+    setFullscreen(false);
+}
+
+void LivePlayerController::leaveFullscreen()
+{
+    if (!m_fullscreen)
+        return;
+    setFullscreen(false);
+    emit fullscreenRequested(false);
+}
+
+void LivePlayerController::setOverlayVisible(bool visible)
+{
+    if (visible == m_overlayVisible)
+        return;
+    m_overlayVisible = visible;
+    emit overlayVisibleChanged();
+}
+
+void LivePlayerController::setFullscreen(bool fullscreen)
+{
+    m_fullscreen = fullscreen;
+    m_controlRow.setFullscreen(fullscreen);
+    emit isFullscreenChanged();
+}
