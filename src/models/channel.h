@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <array>
 #include <optional>
 
 // One playable catalogue entry: a live channel, a movie or a series.
@@ -20,8 +21,32 @@ struct Channel
     QString contentType = ContentType::live;
     std::optional<int> addedYear;
 
+    // The stored columns, in the order of the map form and of the database table.
+    enum Column {
+        IdColumn,
+        PlaylistIdColumn,
+        StreamIdColumn,
+        NameColumn,
+        LogoUrlColumn,
+        GroupTitleColumn,
+        StreamUrlColumn,
+        IsFavoriteColumn,
+        ContentTypeColumn,
+        AddedYearColumn,
+        ColumnCount
+    };
+    static constexpr std::array<const char *, ColumnCount> columnNames {
+        "id",          "playlist_id", "stream_id",   "name",         "logo_url",
+        "group_title", "stream_url",  "is_favorite", "content_type", "added_year"};
+
     QVariantMap toMap() const;
     static Channel fromMap(const QVariantMap &map);
+
+    // The one reading rule of a stored entry, for any row that answers the typed reads of
+    // RecordFields::MapRow (a map here, a database statement in the storage layer).
+    template<typename Row> static Channel fromRow(const Row &row);
+    // The one writing rule: hands every column to sink.set(column, value).
+    template<typename Sink> void writeColumns(Sink &sink) const;
 
     Channel copyWith(bool favorite) const
     {
@@ -32,3 +57,34 @@ struct Channel
 
     friend bool operator==(const Channel &, const Channel &) = default;
 };
+
+template<typename Row> Channel Channel::fromRow(const Row &row)
+{
+    Channel channel;
+    channel.id = row.optionalInteger(IdColumn);
+    channel.playlistId = row.requiredInteger(PlaylistIdColumn);
+    channel.streamId = row.requiredText(StreamIdColumn);
+    channel.name = row.requiredText(NameColumn);
+    channel.logoUrl = row.optionalText(LogoUrlColumn);
+    channel.groupTitle = row.optionalText(GroupTitleColumn).value_or(kDefaultGroup);
+    channel.streamUrl = row.requiredText(StreamUrlColumn);
+    channel.isFavorite = row.isInteger(IsFavoriteColumn, 1);
+    channel.contentType = row.optionalText(ContentTypeColumn).value_or(ContentType::live);
+    if (const auto year = row.optionalInteger(AddedYearColumn))
+        channel.addedYear = int(*year);
+    return channel;
+}
+
+template<typename Sink> void Channel::writeColumns(Sink &sink) const
+{
+    sink.set(IdColumn, id);
+    sink.set(PlaylistIdColumn, playlistId);
+    sink.set(StreamIdColumn, streamId);
+    sink.set(NameColumn, name);
+    sink.set(LogoUrlColumn, logoUrl);
+    sink.set(GroupTitleColumn, groupTitle);
+    sink.set(StreamUrlColumn, streamUrl);
+    sink.set(IsFavoriteColumn, qint64(isFavorite ? 1 : 0));
+    sink.set(ContentTypeColumn, contentType);
+    sink.set(AddedYearColumn, addedYear ? std::optional<qint64>(*addedYear) : std::nullopt);
+}

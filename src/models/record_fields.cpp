@@ -67,3 +67,9 @@ std::optional<qint64> RecordFields::optionalInteger(const QVariantMap &map, cons
         wrongField(key, "um número inteiro");
     return value.toLongLong();
 }
+
+bool RecordFields::MapRow::isInteger(int column, qint64 value) const
+{
+    const QVariant stored = m_map.value(QString::fromLatin1(m_keys[column]));
+    return RecordFields::isInteger(stored) && stored.toLongLong() == value;
+}

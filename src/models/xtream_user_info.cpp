@@ -45,9 +45,10 @@ std::optional<QDateTime> XtreamUserInfo::parseExpiry(const QJsonValue &value)
 
 XtreamUserInfo XtreamUserInfo::fromJson(const QJsonObject &userInfo)
 {
+    // A JSON null counts as absent: servers send it for fields they do not fill.
     const auto textOr = [&](const char *key, const QString &fallback) {
         const QJsonValue value = userInfo.value(QLatin1String(key));
-        return value.isUndefined() ? fallback : jsonValueText(value);
+        return value.isUndefined() || value.isNull() ? fallback : jsonValueText(value);
     };
     const auto integer = [&](const char *key) {
         bool ok = false;

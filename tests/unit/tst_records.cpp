@@ -137,6 +137,11 @@ private slots:
         QCOMPARE(XtreamUserInfo::fromJson(QJsonDocument::fromJson(R"({"max_connections": "x"})").object())
                      .maxConnections,
                  0);
+        const auto nulls = XtreamUserInfo::fromJson(
+            QJsonDocument::fromJson(R"({"username": null, "status": null, "active_cons": null})").object());
+        QCOMPARE(nulls.username, QString());
+        QCOMPARE(nulls.status, QStringLiteral("unknown"));
+        QCOMPARE(nulls.activeCons, 0);
     }
 
     void episodesForMissingSeasonIsEmpty()

@@ -1,0 +1,167 @@
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+
+#include "platform/secret_protection.h"
+#include "utils/app_error.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSecret, "tuvora.secret")
+
+namespace {
+
+struct KeyState
+{
+    std::mutex mutex;
+    QString path;
+    QByteArray key; // loaded on first use, for the path above
+};
+
+KeyState &state()
+{
+    static KeyState keyState;
+    return keyState;
+}
+
+QString defaultKeyFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/secret.key");
+}
+
+[[noreturn]] void fail(const QString &path)
+{
+    throw AppException(
+        QStringLiteral("Não foi possível preparar a chave de proteção de senhas em %1.").arg(path));
+}
+
+QByteArray readKey(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray key(crypto_secretbox_KEYBYTES + 1, Qt::Uninitialized);
+    const ssize_t count = ::read(fd, key.data(), key.size());
+    ::close(fd);
+    if (count != crypto_secretbox_KEYBYTES)
+        return {};
+    key.truncate(crypto_secretbox_KEYBYTES);
+    return key;
+}
+
+// Writes a new random key readable by this user only. The file is written under a temporary name
+// with mode 0600 and then linked into place, so no other process sees a partial key; when another
+// process got there first, its key is the one everybody uses. replace puts the new key over an
+// unusable file instead.
+QByteArray createKey(const QString &path, bool replace)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        fail(path);
+    QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
+    randombytes_buf(key.data(), size_t(key.size()));
+    const QByteArray temporary = QFile::encodeName(path) + ".tmp" + QByteArray::number(::getpid());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        fail(path);
+    const bool written = ::write(fd, key.constData(), size_t(key.size())) == key.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    const QByteArray target = QFile::encodeName(path);
+    if (written && replace && ::rename(temporary.constData(), target.constData()) == 0)
+        return key;
+    const bool linked = written && !replace && ::link(temporary.constData(), target.constData()) == 0;
+    const bool lostRace = written && !replace && !linked && errno == EEXIST;
+    ::unlink(temporary.constData());
+    if (linked)
+        return key;
+    if (lostRace) {
+        if (QByteArray existing = readKey(path); !existing.isEmpty())
+            return existing;
+    }
+    fail(path);
+}
+
+// The key for the current path, created on first use. A key file of the wrong size is replaced:
+// what it protected is lost either way, and the user simply signs in again.
+QByteArray key()
+{
+    KeyState &keys = state();
+    std::lock_guard lock(keys.mutex);
+    if (keys.path.isEmpty())
+        keys.path = defaultKeyFilePath();
+    if (keys.key.isEmpty()) {
+        if (sodium_init() < 0)
+            fail(keys.path);
+        keys.key = readKey(keys.path);
+        if (keys.key.isEmpty()) {
+            const bool unusable = QFileInfo::exists(keys.path);
+            if (unusable)
+                qCWarning(lcSecret) << "[SecretProtection] Unreadable key file replaced:" << keys.path;
+            keys.key = createKey(keys.path, unusable);
+        }
+    }
+    return keys.key;
+}
+
+} // namespace
+
+QString SecretProtection::protect(const QString &text)
+{
+    const QByteArray secretKey = key();
+    const QByteArray plain = text.toUtf8();
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
+                      Qt::Uninitialized);
+    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char *>(plain.constData()), quint64(plain.size()),
+                          nonce, reinterpret_cast<const unsigned char *>(secretKey.constData()));
+    return QString::fromLatin1(sealed.toBase64());
+}
+
+std::optional<QString> SecretProtection::unprotect(const QString &stored)
+{
+    const auto decoded
+        = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || stored.isEmpty()
+        || decoded.decoded.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
+        return std::nullopt;
+    const QByteArray secretKey = key();
+    const auto *nonce = reinterpret_cast<const unsigned char *>(decoded.decoded.constData());
+    QByteArray plain(decoded.decoded.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES,
+                     Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
+                                   nonce + crypto_secretbox_NONCEBYTES,
+                                   quint64(decoded.decoded.size()) - crypto_secretbox_NONCEBYTES, nonce,
+                                   reinterpret_cast<const unsigned char *>(secretKey.constData()))
+        != 0)
+        return std::nullopt;
+    return QString::fromUtf8(plain);
+}
+
+void SecretProtection::setKeyFilePath(const QString &path)
+{
+    KeyState &keys = state();
+    std::lock_guard lock(keys.mutex);
+    keys.path = path;
+    keys.key.clear();
+}
+
+QString SecretProtection::keyFilePath()
+{
+    KeyState &keys = state();
+    std::lock_guard lock(keys.mutex);
+    return keys.path.isEmpty() ? defaultKeyFilePath() : keys.path;
+}
+
+#endif

@@ -1,0 +1,80 @@
+#include "providers/catalogue_loader.h"
+
+#include "providers/worker_pool.h"
+#include "services/database_service.h"
+#include "services/xtream_service.h"
+#include "utils/app_error.h"
+
+#include <QCoro/QCoroFuture>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCatalogue, "tuvora.catalogue")
+
+namespace {
+
+// Variant keys are the costly part of indexing (title rules per movie), so they are split over
+// every catalogue worker.
+QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
+{
+    const qsizetype total = movies->size();
+    const qsizetype parts = std::max(1, CatalogueWorkers::pool()->maxThreadCount());
+    const qsizetype chunk = (total + parts - 1) / parts;
+    QList<QFuture<QStringList>> pending;
+    for (qsizetype begin = 0; begin < total; begin += chunk) {
+        const qsizetype end = std::min(total, begin + chunk);
+        pending.append(
+            CatalogueWorkers::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
+    }
+    QStringList keys;
+    keys.reserve(total);
+    for (QFuture<QStringList> &part : pending)
+        keys.append(co_await part);
+    co_return keys;
+}
+
+} // namespace
+
+QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
+{
+    CatalogueSnapshot snapshot;
+    snapshot.channels = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::live));
+    snapshot.movies = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::movie));
+    // Title rules for the movies start while the rest is still being read.
+    auto keys = variantKeysInParallel(snapshot.movies);
+    snapshot.series = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::series));
+    snapshot.groups = co_await DatabaseService::getGroups(playlistId);
+    snapshot.hiddenCategories
+        = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
+
+    auto views = buildViews(snapshot.groups, snapshot.movies, snapshot.series, snapshot.hiddenCategories);
+    const QStringList variantKeys = co_await keys;
+    snapshot.index = co_await CatalogueWorkers::run(
+        [channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
+            return buildChannelIndex(channels, movies, variantKeys);
+        });
+    snapshot.views = co_await views;
+    co_return snapshot;
+}
+
+QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, ChannelList movies,
+                                                      ChannelList series, HiddenCategories hidden)
+{
+    co_return co_await CatalogueWorkers::run(
+        [groups, movies, series, hidden] { return buildVisibleViews(groups, movies, series, hidden); });
+}
+
+QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)
+{
+    if (!playlist.id)
+        throw InternalError(QStringLiteral("the account has no id"));
+    const XtreamService server(playlist);
+    QList<Channel> entries = co_await server.fetchLiveChannels();
+    QList<Channel> movies = co_await server.fetchMovies();
+    QList<Channel> series = co_await server.fetchSeriesList();
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
+                                   << movies.size() << "movies," << series.size() << "series";
+    entries.reserve(entries.size() + movies.size() + series.size());
+    entries.append(std::move(movies));
+    entries.append(std::move(series));
+    co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(entries));
+}

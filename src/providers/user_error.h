@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The sentence the login screen shows for a failure: an AppException's text without its leading
+// "Exception: ", or "Erro ao conectar: " followed by the text of any other failure.
+QString userErrorText(std::exception_ptr failure);
+
+// True for an AppException announcing an expired account ("vencida"/"vencido" in its text).
+bool isExpiredAccount(std::exception_ptr failure);

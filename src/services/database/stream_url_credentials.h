@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Stream URLs carry the account's user name and password ("/live/USER/PASS/1.ts",
+// "?username=USER&password=PASS&..."). The database keeps them with placeholders in those places,
+// so the file never holds the password; reading puts the account's credentials back. Both the
+// plain and the percent-encoded spellings are recognised; a URL in another form is kept as it is,
+// and a URL without placeholders (rows written before) reads unchanged.
+class StreamUrlCredentials
+{
+public:
+    StreamUrlCredentials(const QString &username, const QString &password);
+
+    QString toStored(const QString &url) const;
+    QString fromStored(const QString &url) const;
+
+private:
+    struct Spelling
+    {
+        QString username;
+        QString password;
+        QString usernameToken;
+        QString passwordToken;
+    };
+    struct Form
+    {
+        QString plain;
+        QString stored;
+    };
+
+    QList<Spelling> m_spellings;
+    QList<Form> m_forms;
+};

@@ -1,0 +1,440 @@
+#include "services/database_service.h"
+
+#include "platform/secret_protection.h"
+#include "services/database/database_schema.h"
+#include "services/database/prepared_query.h"
+#include "services/database/sqlite_rows.h"
+#include "services/database/storage_thread.h"
+#include "services/database/stream_url_credentials.h"
+#include "utils/app_error.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QHash>
+#include <QLoggingCategory>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <algorithm>
+#include <mutex>
+#include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcDatabase, "tuvora.database")
+
+namespace {
+
+const QString databaseFileName = QStringLiteral("tuvora.db");
+
+// The connection and the thread it lives on. The connection is only touched from storage jobs.
+class Storage
+{
+public:
+    ~Storage()
+    {
+        m_thread.run([this] { m_connection.reset(); });
+    }
+
+    void setFolder(const QString &folder)
+    {
+        {
+            std::lock_guard lock(m_folderMutex);
+            m_folder = folder;
+        }
+        // The next operation opens the database at the new place.
+        m_thread.run([this] { m_connection.reset(); });
+    }
+
+    QString folder()
+    {
+        std::lock_guard lock(m_folderMutex);
+        return m_folder.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("databases")) : m_folder;
+    }
+
+    // Runs fn(connection) on the storage thread; SQLite failures become DatabaseError with a sentence.
+    template<typename Fn> auto run(Fn fn)
+    {
+        return m_thread.run([this, fn = std::move(fn)]() mutable {
+            try {
+                return fn(connection());
+            } catch (const SQLite::Exception &error) {
+                throw translate(error);
+            }
+        });
+    }
+
+private:
+    SQLite::Database &connection()
+    {
+        if (!m_connection) {
+            const QString dir = folder();
+            const QString path = QDir(dir).filePath(databaseFileName);
+            if (!QDir().mkpath(dir))
+                throw DatabaseError(
+                    QStringLiteral("Não foi possível criar a pasta do banco de dados local em %1.").arg(dir));
+            m_path = path;
+            auto opened = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            opened->setBusyTimeout(5000);
+            DatabaseSchema::prepare(*opened);
+            m_connection = std::move(opened);
+        }
+        return *m_connection;
+    }
+
+    DatabaseError translate(const SQLite::Exception &error) const
+    {
+        qCWarning(lcDatabase) << "[DatabaseService] SQLite error" << error.getErrorCode() << error.what()
+                              << "in" << m_path;
+        switch (error.getErrorCode() & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return DatabaseError(
+                QStringLiteral("O banco de dados local em %1 está corrompido e não pôde ser lido.")
+                    .arg(m_path));
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+            return DatabaseError(
+                QStringLiteral("Não foi possível gravar no banco de dados local em %1.").arg(m_path));
+        default:
+            return DatabaseError(QStringLiteral("Falha no banco de dados local: %1.")
+                                     .arg(QString::fromUtf8(error.getErrorStr())));
+        }
+    }
+
+    std::mutex m_folderMutex;
+    QString m_folder;
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_connection;
+    StorageThread m_thread; // last: stopped and joined before the connection goes
+};
+
+Storage &storage()
+{
+    static Storage instance;
+    return instance;
+}
+
+QString columnList(int firstColumn)
+{
+    QStringList names;
+    for (int column = firstColumn; column < Channel::ColumnCount; ++column)
+        names.append(QString::fromLatin1(Channel::columnNames[column]));
+    return names.join(QStringLiteral(", "));
+}
+
+const std::string &insertChannelSql()
+{
+    static const std::string sql
+        = QStringLiteral("INSERT OR REPLACE INTO channels (%1) VALUES (%2)")
+              .arg(columnList(1),
+                   QStringList(Channel::ColumnCount - 1, QStringLiteral("?")).join(QStringLiteral(", ")))
+              .toStdString();
+    return sql;
+}
+
+const std::string &selectChannelsSql()
+{
+    static const std::string sql
+        = QStringLiteral("SELECT %1 FROM channels WHERE playlist_id = ? AND content_type = ?")
+              .arg(columnList(0))
+              .toStdString();
+    return sql;
+}
+
+QString storedPassword(const QString &column)
+{
+    return SecretProtection::unprotect(column).value_or(column);
+}
+
+// The credentials that stream URLs of this account carry, or none for an unknown account.
+std::optional<StreamUrlCredentials> credentialsOf(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery query(db, "SELECT username, password FROM playlists WHERE id = ?");
+    query.bind(1, playlistId);
+    if (!query.next())
+        return std::nullopt;
+    return StreamUrlCredentials(query.row().requiredText(0), storedPassword(query.row().requiredText(1)));
+}
+
+void insertRows(SQLite::Database &db, const QList<Channel> &channels)
+{
+    PreparedQuery insert(db, insertChannelSql());
+    std::optional<qint64> credentialsAccount;
+    std::optional<StreamUrlCredentials> credentials;
+    for (const Channel &channel : channels) {
+        if (channel.playlistId != credentialsAccount) {
+            credentialsAccount = channel.playlistId;
+            credentials = credentialsOf(db, channel.playlistId);
+        }
+        StatementBinder binder(insert.handle());
+        channel.writeColumns(binder);
+        if (credentials)
+            binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));
+        insert.exec();
+        insert.reset();
+    }
+}
+
+QSet<QString> favoriteStreamIds(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery query(db, "SELECT stream_id FROM channels WHERE playlist_id = ? AND is_favorite = 1");
+    query.bind(1, playlistId);
+    QSet<QString> ids;
+    while (query.next())
+        ids.insert(query.row().requiredText(0));
+    return ids;
+}
+
+void markFavorites(SQLite::Database &db, qint64 playlistId, const QSet<QString> &streamIds)
+{
+    PreparedQuery update(db, "UPDATE channels SET is_favorite = 1 WHERE playlist_id = ? AND stream_id = ?");
+    for (const QString &streamId : streamIds) {
+        update.bind(1, playlistId);
+        update.bind(2, streamId);
+        update.exec();
+        update.reset();
+    }
+}
+
+void deleteEntries(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery remove(db, "DELETE FROM channels WHERE playlist_id = ?");
+    remove.bind(1, playlistId);
+    remove.exec();
+}
+
+void markSynced(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery update(db, "UPDATE playlists SET last_sync = ? WHERE id = ?");
+    update.bind(1, LocalDateTime::now().toIsoString());
+    update.bind(2, playlistId);
+    update.exec();
+}
+
+bool sortsBefore(const QString &left, const QString &right)
+{
+    if (left == kDefaultGroup || right == kDefaultGroup)
+        return right == kDefaultGroup && left != kDefaultGroup;
+    return left < right; // UTF-16 code units: no locale, upper case first
+}
+
+} // namespace
+
+void DatabaseService::setDatabaseFolder(const QString &folder)
+{
+    storage().setFolder(folder);
+}
+
+QString DatabaseService::databasePath()
+{
+    return QDir(storage().folder()).filePath(databaseFileName);
+}
+
+QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
+{
+    co_return co_await storage().run([](SQLite::Database &db) {
+        PreparedQuery query(db, "SELECT id, name, server_url, username, password, last_sync FROM playlists");
+        QList<Playlist> playlists;
+        while (query.next()) {
+            QVariantMap row = rowToMap(query.handle());
+            const QVariant password = row.value(QStringLiteral("password"));
+            if (password.typeId() == QMetaType::QString)
+                row.insert(QStringLiteral("password"), storedPassword(password.toString()));
+            playlists.append(Playlist::fromMap(row));
+        }
+        return playlists;
+    });
+}
+
+QCoro::Task<qint64> DatabaseService::insertPlaylist(Playlist playlist)
+{
+    co_return co_await storage().run([playlist = std::move(playlist)](SQLite::Database &db) {
+        PreparedQuery insert(
+            db,
+            "INSERT INTO playlists (name, server_url, username, password, last_sync) VALUES (?, ?, ?, ?, ?)");
+        insert.bind(1, playlist.name);
+        insert.bind(2, playlist.serverUrl);
+        insert.bind(3, playlist.username);
+        insert.bind(4, SecretProtection::protect(playlist.password));
+        if (playlist.lastSync)
+            insert.bind(5, playlist.lastSync->toIsoString());
+        insert.exec();
+        return qint64(db.getLastInsertRowid());
+    });
+}
+
+QCoro::Task<> DatabaseService::deletePlaylist(qint64 playlistId)
+{
+    co_await storage().run([playlistId](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        for (const char *sql :
+             {"DELETE FROM playlists WHERE id = ?", "DELETE FROM channels WHERE playlist_id = ?",
+              "DELETE FROM hidden_categories WHERE playlist_id = ?"}) {
+            PreparedQuery remove(db, sql);
+            remove.bind(1, playlistId);
+            remove.exec();
+        }
+        transaction.commit();
+    });
+}
+
+QCoro::Task<> DatabaseService::updatePlaylistSync(qint64 playlistId)
+{
+    co_await storage().run([playlistId](SQLite::Database &db) { markSynced(db, playlistId); });
+}
+
+QCoro::Task<QList<Channel>> DatabaseService::getChannels(qint64 playlistId, QString contentType)
+{
+    co_return co_await storage().run([playlistId, contentType](SQLite::Database &db) {
+        const auto credentials = credentialsOf(db, playlistId);
+        PreparedQuery query(db, selectChannelsSql());
+        query.bind(1, playlistId);
+        query.bind(2, contentType);
+        const StatementRow row = query.row();
+        QList<Channel> channels;
+        while (query.next()) {
+            channels.append(Channel::fromRow(row));
+            if (credentials)
+                channels.last().streamUrl = credentials->fromStored(channels.last().streamUrl);
+        }
+        return channels;
+    });
+}
+
+QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)
+{
+    co_return co_await storage().run([playlistId](SQLite::Database &db) {
+        PreparedQuery query(
+            db, "SELECT DISTINCT group_title FROM channels WHERE playlist_id = ? AND content_type = ?");
+        query.bind(1, playlistId);
+        query.bind(2, ContentType::live);
+        QStringList groups;
+        while (query.next()) {
+            groups.append(query.row().optionalText(0).value_or(kDefaultGroup));
+        }
+        std::sort(groups.begin(), groups.end(), sortsBefore);
+        // A stored "Sem categoria" and entries without a group are one group.
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        return groups;
+    });
+}
+
+QCoro::Task<> DatabaseService::insertChannels(QList<Channel> channels)
+{
+    co_await storage().run([channels = std::move(channels)](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        insertRows(db, channels);
+        transaction.commit();
+    });
+}
+
+QCoro::Task<> DatabaseService::deleteChannels(qint64 playlistId)
+{
+    co_await storage().run([playlistId](SQLite::Database &db) { deleteEntries(db, playlistId); });
+}
+
+QCoro::Task<QSet<QString>> DatabaseService::getFavoriteStreamIds(qint64 playlistId)
+{
+    co_return co_await storage().run(
+        [playlistId](SQLite::Database &db) { return favoriteStreamIds(db, playlistId); });
+}
+
+QCoro::Task<> DatabaseService::restoreFavorites(qint64 playlistId, QSet<QString> streamIds)
+{
+    if (streamIds.isEmpty())
+        co_return;
+    co_await storage().run([playlistId, streamIds = std::move(streamIds)](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        markFavorites(db, playlistId, streamIds);
+        transaction.commit();
+    });
+}
+
+QCoro::Task<> DatabaseService::toggleFavorite(qint64 channelId, bool favorite)
+{
+    co_await storage().run([channelId, favorite](SQLite::Database &db) {
+        PreparedQuery update(db, "UPDATE channels SET is_favorite = ? WHERE id = ?");
+        update.bind(1, favorite ? 1 : 0);
+        update.bind(2, channelId);
+        update.exec();
+    });
+}
+
+QCoro::Task<> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
+{
+    co_await storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
+        deleteEntries(db, playlistId);
+        insertRows(db, entries);
+        markFavorites(db, playlistId, favorites);
+        markSynced(db, playlistId);
+        transaction.commit();
+    });
+}
+
+QCoro::Task<QList<HiddenCategoryRow>> DatabaseService::getHiddenCategories(qint64 playlistId)
+{
+    co_return co_await storage().run([playlistId](SQLite::Database &db) {
+        PreparedQuery query(
+            db,
+            "SELECT id, playlist_id, group_title, content_type FROM hidden_categories WHERE playlist_id = ?");
+        query.bind(1, playlistId);
+        const StatementRow row = query.row();
+        QList<HiddenCategoryRow> rows;
+        while (query.next())
+            rows.append(
+                {row.requiredInteger(0), row.requiredInteger(1), row.requiredText(2), row.requiredText(3)});
+        return rows;
+    });
+}
+
+QCoro::Task<> DatabaseService::toggleHiddenCategory(qint64 playlistId, QString groupTitle,
+                                                    QString contentType)
+{
+    co_await storage().run([playlistId, groupTitle, contentType](SQLite::Database &db) {
+        const auto bindKey = [&](PreparedQuery &statement) {
+            statement.bind(1, playlistId);
+            statement.bind(2, groupTitle);
+            statement.bind(3, contentType);
+        };
+        SQLite::Transaction transaction(db);
+        PreparedQuery query(db,
+                            "SELECT 1 FROM hidden_categories "
+                            "WHERE playlist_id = ? AND group_title = ? AND content_type = ?");
+        bindKey(query);
+        const bool hidden = query.next();
+        PreparedQuery change(
+            db,
+            hidden ? "DELETE FROM hidden_categories WHERE playlist_id = ? AND group_title = ? AND "
+                     "content_type = ?"
+                   : "INSERT OR IGNORE INTO hidden_categories (playlist_id, group_title, content_type) "
+                     "VALUES (?, ?, ?)");
+        bindKey(change);
+        change.exec();
+        transaction.commit();
+    });
+}
+
+QCoro::Task<std::optional<QString>> DatabaseService::getSetting(QString key)
+{
+    co_return co_await storage().run([key](SQLite::Database &db) -> std::optional<QString> {
+        PreparedQuery query(db, "SELECT value FROM app_settings WHERE key = ?");
+        query.bind(1, key);
+        if (!query.next())
+            return std::nullopt;
+        return query.row().requiredText(0);
+    });
+}
+
+QCoro::Task<> DatabaseService::setSetting(QString key, QString value)
+{
+    co_await storage().run([key, value](SQLite::Database &db) {
+        PreparedQuery insert(db, "INSERT OR REPLACE INTO app_settings (key, value) VALUES (?, ?)");
+        insert.bind(1, key);
+        insert.bind(2, value);
+        insert.exec();
+    });
+}

@@ -1,0 +1,483 @@
+// The catalogue state against the real demo provider and a real SQLite database in a temporary
+// folder: sign-in over a server list, download, favourites and hidden categories across
+// re-downloads, and restoring the session into a new state object.
+
+#include "app/app_config.h"
+#include "providers/playlist_provider.h"
+#include "services/database_service.h"
+#include "support/coro_test.h"
+#include "support/demo_provider.h"
+#include "utils/intervals.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("demo");
+const QString kPassword = QStringLiteral("demo123");
+
+// A server that accepts connections and never answers: every request to it times out. Counts the
+// connections so a test can prove that nobody asked it.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(&m_server);
+                ++m_connections;
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    int connections() const { return m_connections; }
+
+private:
+    QTcpServer m_server;
+    int m_connections = 0;
+};
+
+// A loopback port nobody listens on: connecting to it is refused at once.
+QString refusedUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+QList<DnsEntry> serverList(const QStringList &urls)
+{
+    QList<DnsEntry> servers;
+    for (qsizetype i = 0; i < urls.size(); ++i)
+        servers.append(DnsEntry {i + 1, QStringLiteral("Servidor %1").arg(i + 1), urls.at(i)});
+    return servers;
+}
+
+QCoro::Task<int> postFault(QUrl url, QByteArray body)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
+    co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Makes the demo provider misbehave for the requests the fault names (see its /__admin/faults).
+bool injectFault(const DemoProvider &demo, const QJsonObject &fault)
+{
+    const QByteArray body = QJsonDocument(fault).toJson(QJsonDocument::Compact);
+    return awaitResult(postFault(QUrl(demo.url(QStringLiteral("/__admin/faults"))), body)) == 204;
+}
+
+const Channel *findByStreamId(const ChannelList &list, const QString &streamId)
+{
+    for (const Channel &entry : *list) {
+        if (entry.streamId == streamId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QSet<QString> favouriteStreamIds(const ChannelList &list)
+{
+    QSet<QString> ids;
+    for (const Channel &entry : *list) {
+        if (entry.isFavorite)
+            ids.insert(entry.streamId);
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestPlaylistProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void adultPinDefaultsUntilStored();
+    void loginErrors_data();
+    void loginErrors();
+    void expiredAccountStopsTheSearch();
+    void loginLoadsTheCatalogue();
+    void favouritesFollowStreamIdsAcrossSync();
+    void failedSyncKeepsEverything();
+    void newSignInStartsClean();
+    void hidingTheSelectedGroupClearsIt();
+    void loadChannelsKeepsAnExistingGroup();
+    void restoreIntoANewStateObject();
+    void logoutForgetsTheAccount();
+
+private:
+    // Signs in with the demo account and checks that it worked.
+    void signIn(PlaylistProvider &provider);
+    void clearFaults();
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DemoProvider> m_demo;
+};
+
+void TestPlaylistProvider::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+    DatabaseService::setDatabaseFolder(m_folder.path());
+    AppConfig::setCurrent(AppConfig::defaults());
+    Intervals::setScale(0.05);
+    m_demo = std::make_unique<DemoProvider>(QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
+    QVERIFY(m_demo->started());
+}
+
+void TestPlaylistProvider::init()
+{
+    for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
+        awaitResult(DatabaseService::deletePlaylist(*stored.id));
+    clearFaults();
+}
+
+void TestPlaylistProvider::clearFaults()
+{
+    QNetworkAccessManager network;
+    QEventLoop wait;
+    QNetworkReply *reply = network.deleteResource(QNetworkRequest(QUrl(m_demo->url(QStringLiteral("/__admin/faults")))));
+    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
+    reply->deleteLater();
+}
+
+void TestPlaylistProvider::cleanupTestCase()
+{
+    m_demo.reset();
+}
+
+void TestPlaylistProvider::signIn(PlaylistProvider &provider)
+{
+    awaitResult(provider.login(serverList({m_demo->url(QString())}), kUser, kPassword));
+    QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
+    QVERIFY(provider.currentPlaylist());
+    QVERIFY(!provider.isLoading());
+}
+
+void TestPlaylistProvider::adultPinDefaultsUntilStored()
+{
+    {
+        PlaylistProvider provider;
+        awaitResult(provider.loadAdultPin());
+        QCOMPARE(provider.adultPin(), QStringLiteral("5827"));
+        awaitResult(provider.setAdultPin(QStringLiteral("1234")));
+        QCOMPARE(provider.adultPin(), QStringLiteral("1234"));
+    }
+    PlaylistProvider restarted;
+    QCOMPARE(restarted.adultPin(), QStringLiteral("5827"));
+    awaitResult(restarted.loadAdultPin());
+    QCOMPARE(restarted.adultPin(), QStringLiteral("1234"));
+    awaitResult(restarted.setAdultPin(QStringLiteral("5827")));
+}
+
+void TestPlaylistProvider::loginErrors_data()
+{
+    QTest::addColumn<QStringList>("servers"); // "silent", "refused", "demo"
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("time-out, refused credentials, network error")
+        << QStringList {"silent", "demo", "refused"} << QStringLiteral("bloqueado")
+        << QStringLiteral("Usuário ou senha inválidos.");
+    QTest::newRow("every server fails") << QStringList {"silent", "refused"} << kUser
+                                        << QStringLiteral("Nenhum servidor respondeu. Verifique sua conexão.");
+    QTest::newRow("no servers") << QStringList {} << kUser
+                                << QStringLiteral("Nenhum servidor configurado. Contate o suporte.");
+}
+
+void TestPlaylistProvider::loginErrors()
+{
+    QFETCH(QStringList, servers);
+    QFETCH(QString, username);
+    QFETCH(QString, error);
+
+    SilentServer silent;
+    QStringList urls;
+    for (const QString &kind : servers)
+        urls << (kind == "silent" ? silent.url() : kind == "refused" ? refusedUrl() : m_demo->url(QString()));
+
+    PlaylistProvider provider;
+    QSignalSpy changes(&provider, &PlaylistProvider::changed);
+    awaitResult(provider.login(serverList(urls), username, kPassword));
+    QCOMPARE(provider.errorText(), error);
+    QVERIFY(!provider.isLoading());
+    QVERIFY(!provider.currentPlaylist());
+    QCOMPARE(silent.connections(), servers.contains("silent") ? 1 : 0);
+    QVERIFY(changes.size() >= 2); // loading on, loading off
+    QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+
+    provider.clearError();
+    QVERIFY(!provider.error());
+}
+
+void TestPlaylistProvider::expiredAccountStopsTheSearch()
+{
+    for (const QString &user : {QStringLiteral("vencido"), QStringLiteral("atrasado")}) {
+        SilentServer next;
+        PlaylistProvider provider;
+        awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
+        QCOMPARE(provider.errorText(), QStringLiteral("Assinatura vencida. Entre em contato com seu provedor."));
+        QVERIFY(!provider.isLoading());
+        QCOMPARE(next.connections(), 0);
+    }
+}
+
+void TestPlaylistProvider::loginLoadsTheCatalogue()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const Playlist account = *provider.currentPlaylist();
+    QCOMPARE(account.name, QStringLiteral("default"));
+    QCOMPARE(account.username, kUser);
+    QVERIFY(account.lastSync);
+
+    QCOMPARE(provider.channels()->size(), 40);
+    QCOMPARE(provider.movies()->size(), 60);
+    QCOMPARE(provider.series()->size(), 12);
+    QVERIFY(!provider.groups().isEmpty());
+    QCOMPARE(provider.visibleGroups(), provider.groups());
+    QCOMPARE(provider.groups().last(), kDefaultGroup);
+    QCOMPARE(provider.visibleMovies(), provider.movies()); // nothing hidden: the very same list
+    QVERIFY(provider.favoriteChannels()->isEmpty());
+
+    const QList<Playlist> stored = awaitResult(DatabaseService::getPlaylists());
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().id, account.id);
+
+    qsizetype grouped = 0;
+    for (const ChannelList &group : provider.channelsByGroup())
+        grouped += group->size();
+    QCOMPARE(grouped, provider.channels()->size());
+
+    // Every copy of a film is found from any of them, and an unknown title stands alone.
+    qsizetype variants = 0;
+    for (const QList<Channel> &copies : provider.movieVariants()) {
+        variants += copies.size();
+        for (const Channel &copy : copies)
+            QCOMPARE(provider.allVariantsFor(copy), copies);
+    }
+    QCOMPARE(variants, provider.movies()->size());
+    Channel unknown;
+    unknown.name = QStringLiteral("Título que não existe (1901)");
+    QCOMPARE(provider.allVariantsFor(unknown), QList<Channel> {unknown});
+
+    // With no group selected the live list is every visible channel; a group gives its own list.
+    QCOMPARE(*provider.filteredChannels(), *provider.channels());
+    const QString group = provider.groups().first();
+    provider.selectGroup(group);
+    QCOMPARE(provider.filteredChannels(), provider.channelsByGroup().value(group));
+    provider.selectGroup(QStringLiteral("__favorites__"));
+    QVERIFY(provider.filteredChannels()->isEmpty());
+
+    QCOMPARE(provider.channelsModel()->count(), 40);
+    QCOMPARE(provider.visibleMoviesModel()->count(), 60);
+}
+
+void TestPlaylistProvider::favouritesFollowStreamIdsAcrossSync()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const Channel first = provider.channels()->at(0);
+    const Channel second = provider.channels()->at(1);
+    const Channel movie = provider.movies()->at(0);
+    for (const Channel &entry : {first, second, movie}) {
+        QSignalSpy changes(&provider, &PlaylistProvider::changed);
+        awaitResult(provider.toggleFavorite(entry));
+        QCOMPARE(changes.size(), 1);
+    }
+    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {first.streamId, second.streamId}));
+    QVERIFY(findByStreamId(provider.movies(), movie.streamId)->isFavorite);
+    const ChannelList byGroup = provider.channelsByGroup().value(first.groupTitle.value());
+    QVERIFY(findByStreamId(byGroup, first.streamId)->isFavorite);
+
+    awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
+    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {first.streamId, second.streamId}));
+    QVERIFY(findByStreamId(provider.movies(), movie.streamId)->isFavorite);
+
+    // The server drops the first channel: its mark goes with it, the second one stays.
+    QJsonArray live;
+    for (const Channel &kept : {second, provider.channels()->at(2)})
+        live.append(QJsonObject {{"stream_id", kept.streamId}, {"name", kept.name}, {"category_id", "1"}});
+    QVERIFY(injectFault(*m_demo, QJsonObject {{"pathPrefix", "/player_api.php"},
+                                               {"queryContains", "get_live_streams"},
+                                               {"body", QString::fromUtf8(QJsonDocument(live).toJson())},
+                                               {"count", 1}}));
+    awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
+    QCOMPARE(provider.channels()->size(), 2);
+    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {second.streamId}));
+    QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
+             (QSet<QString> {second.streamId, movie.streamId}));
+}
+
+void TestPlaylistProvider::failedSyncKeepsEverything()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    awaitResult(provider.toggleFavorite(provider.channels()->at(3)));
+    const qint64 id = *provider.currentPlaylist()->id;
+    const auto storedLive = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+    const auto storedMovies = awaitResult(DatabaseService::getChannels(id, ContentType::movie));
+    const auto storedSeries = awaitResult(DatabaseService::getChannels(id, ContentType::series));
+    const auto lastSync = awaitResult(DatabaseService::getPlaylists()).first().lastSync;
+    const ChannelList channels = provider.channels();
+    const ChannelList movies = provider.movies();
+
+    struct Case
+    {
+        const char *name;
+        QJsonObject fault;
+    };
+    const QList<Case> cases {
+        {"series list answers 500", {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_series"}, {"status", 500}}},
+        {"movie list cut mid-body",
+         {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_vod_streams"}, {"truncateAfter", 200}}},
+    };
+    for (const Case &c : cases) {
+        QVERIFY(injectFault(*m_demo, c.fault));
+        bool failed = false;
+        try {
+            awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QVERIFY2(failed, c.name);
+        QVERIFY(!provider.isLoading());
+        QCOMPARE(provider.channels(), channels);
+        QCOMPARE(provider.movies(), movies);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::live)), storedLive);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie)), storedMovies);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series)), storedSeries);
+        QCOMPARE(awaitResult(DatabaseService::getPlaylists()).first().lastSync, lastSync);
+        clearFaults();
+    }
+}
+
+void TestPlaylistProvider::newSignInStartsClean()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const qint64 firstId = *provider.currentPlaylist()->id;
+    awaitResult(provider.toggleFavorite(provider.channels()->at(0)));
+    awaitResult(provider.toggleHiddenCategory(provider.groups().first(), ContentType::live));
+    awaitResult(provider.toggleHiddenCategory(provider.movies()->at(0).groupTitle.value(), ContentType::movie));
+    QVERIFY(provider.visibleMovies()->size() < provider.movies()->size());
+
+    signIn(provider); // the same account again
+    QVERIFY(*provider.currentPlaylist()->id != firstId);
+    QVERIFY(provider.favoriteChannels()->isEmpty());
+    QVERIFY(provider.hiddenCategories().isEmpty());
+    QCOMPARE(provider.visibleGroups(), provider.groups());
+    QCOMPARE(provider.visibleMovies(), provider.movies());
+    QCOMPARE(awaitResult(DatabaseService::getPlaylists()).size(), 1);
+    QVERIFY(awaitResult(DatabaseService::getHiddenCategories(firstId)).isEmpty());
+}
+
+void TestPlaylistProvider::hidingTheSelectedGroupClearsIt()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const QString group = provider.groups().first();
+    QSignalSpy selection(&provider, &PlaylistProvider::selectedGroupChanged);
+    provider.selectGroup(group);
+    QCOMPARE(selection.size(), 1);
+    provider.selectGroup(group);
+    QCOMPARE(selection.size(), 1); // the same value notifies nobody
+
+    awaitResult(provider.toggleHiddenCategory(group, ContentType::live));
+    QVERIFY(provider.isHiddenCategory(group, ContentType::live));
+    QVERIFY(!provider.isHiddenCategory(group, ContentType::movie));
+    QVERIFY(!provider.selectedGroup());
+    QCOMPARE(selection.size(), 2);
+    QVERIFY(!provider.visibleGroups().contains(group));
+    for (const Channel &entry : *provider.filteredChannels())
+        QVERIFY(entry.groupTitle != group);
+    QCOMPARE(provider.filteredChannels()->size(),
+             provider.channels()->size() - provider.channelsByGroup().value(group)->size());
+
+    awaitResult(provider.toggleHiddenCategory(group, ContentType::live));
+    QCOMPARE(provider.visibleGroups(), provider.groups());
+}
+
+void TestPlaylistProvider::loadChannelsKeepsAnExistingGroup()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const QString group = provider.groups().first();
+    provider.selectGroup(group);
+    awaitResult(provider.loadChannels(*provider.currentPlaylist()));
+    QCOMPARE(provider.selectedGroup(), group);
+
+    provider.selectGroup(QStringLiteral("__favorites__"));
+    awaitResult(provider.loadChannels(*provider.currentPlaylist()));
+    QVERIFY(!provider.selectedGroup());
+}
+
+void TestPlaylistProvider::restoreIntoANewStateObject()
+{
+    QSet<QString> favourites;
+    QStringList groups;
+    {
+        PlaylistProvider provider;
+        QVERIFY(!awaitResult(provider.tryRestoreSession()));
+        QVERIFY(!provider.currentPlaylist());
+        signIn(provider);
+        awaitResult(provider.toggleFavorite(provider.channels()->at(5)));
+        awaitResult(provider.toggleHiddenCategory(provider.groups().first(), ContentType::live));
+        favourites = favouriteStreamIds(provider.favoriteChannels());
+        groups = provider.visibleGroups();
+    }
+    PlaylistProvider restarted;
+    QVERIFY(awaitResult(restarted.tryRestoreSession()));
+    QCOMPARE(restarted.currentPlaylist()->username, kUser);
+    QCOMPARE(restarted.currentPlaylist()->password, kPassword);
+    QCOMPARE(restarted.channels()->size(), 40);
+    QCOMPARE(restarted.movies()->size(), 60);
+    QCOMPARE(restarted.series()->size(), 12);
+    QCOMPARE(favouriteStreamIds(restarted.favoriteChannels()), favourites);
+    QCOMPARE(restarted.visibleGroups(), groups);
+}
+
+void TestPlaylistProvider::logoutForgetsTheAccount()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    provider.selectGroup(provider.groups().first());
+    QSignalSpy changes(&provider, &PlaylistProvider::changed);
+    awaitResult(provider.logout());
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(!provider.currentPlaylist());
+    QVERIFY(provider.channels()->isEmpty());
+    QVERIFY(provider.movies()->isEmpty());
+    QVERIFY(provider.groups().isEmpty());
+    QVERIFY(!provider.selectedGroup());
+    QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+    QVERIFY(!AppConfig::current().profile.autoLogin);
+    QVERIFY(!awaitResult(provider.tryRestoreSession()));
+}
+
+QTEST_GUILESS_MAIN(TestPlaylistProvider)
+#include "tst_playlist_provider.moc"
