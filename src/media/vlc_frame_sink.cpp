@@ -1,0 +1,113 @@
+#include "media/vlc_frame_sink.h"
+
+#include <cstring>
+#include <vlc/vlc.h>
+
+namespace {
+
+std::atomic<quint64> frameSerial {0};
+
+} // namespace
+
+VlcFrameSink::VlcFrameSink(std::function<void()> notify)
+    : m_notify(std::move(notify))
+{
+}
+
+void VlcFrameSink::attach(libvlc_media_player_t *player)
+{
+    libvlc_video_set_callbacks(player, lock, nullptr, display, this);
+    libvlc_video_set_format_callbacks(player, setup, cleanup);
+}
+
+VideoFrame VlcFrameSink::latest() const
+{
+    QMutexLocker locker(&m_mutex);
+    return {m_latestImage, m_displaySize, m_serial};
+}
+
+std::optional<int> VlcFrameSink::formatNeedingDisplaySize() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_displaySize.isEmpty())
+        return std::nullopt;
+    return m_format;
+}
+
+void VlcFrameSink::setDisplaySize(int format, const QSize &size)
+{
+    QMutexLocker locker(&m_mutex);
+    if (format == m_format)
+        m_displaySize = size;
+}
+
+unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsigned *height,
+                             unsigned *pitches, unsigned *lines)
+{
+    auto *self = static_cast<VlcFrameSink *>(*opaque);
+    // RV32 is 0x00RRGGBB in native byte order, which is QImage::Format_RGB32.
+    std::memcpy(chroma, "RV32", 4);
+    pitches[0] = *width * 4;
+    lines[0] = *height;
+    QMutexLocker locker(&self->m_mutex);
+    // A new format: the shape is learned again from the next picture.
+    self->m_buffers.clear();
+    self->m_writing.clear();
+    self->m_latest = -1;
+    self->m_latestImage = QImage();
+    self->m_displaySize = QSize();
+    ++self->m_format;
+    self->m_formatSize = QSize(int(*width), int(*height));
+    return 1;
+}
+
+void VlcFrameSink::cleanup(void *opaque)
+{
+    auto *self = static_cast<VlcFrameSink *>(opaque);
+    QMutexLocker locker(&self->m_mutex);
+    // The last picture stays readable through m_latestImage; the pool goes.
+    self->m_buffers.clear();
+    self->m_writing.clear();
+    self->m_latest = -1;
+}
+
+void *VlcFrameSink::lock(void *opaque, void **planes)
+{
+    auto *self = static_cast<VlcFrameSink *>(opaque);
+    QMutexLocker locker(&self->m_mutex);
+    const auto isFree = [self](size_t i) { return int(i) != self->m_latest && !self->m_writing[i]; };
+    size_t index = 0;
+    // A free buffer that no renderer holds a copy of can be written in place.
+    while (index < self->m_buffers.size() && !(isFree(index) && self->m_buffers[index].isDetached()))
+        ++index;
+    if (index == self->m_buffers.size()) {
+        // A renderer still holds the free buffers: give one slot new memory (the renderer keeps the old).
+        index = 0;
+        while (index < self->m_buffers.size() && !isFree(index))
+            ++index;
+        if (index == self->m_buffers.size()) {
+            self->m_buffers.emplace_back();
+            self->m_writing.push_back(false);
+        }
+        self->m_buffers[index] = QImage(self->m_formatSize, QImage::Format_RGB32);
+    }
+    self->m_writing[index] = true;
+    planes[0] = self->m_buffers[index].bits();
+    return reinterpret_cast<void *>(index);
+}
+
+void VlcFrameSink::display(void *opaque, void *picture)
+{
+    auto *self = static_cast<VlcFrameSink *>(opaque);
+    {
+        QMutexLocker locker(&self->m_mutex);
+        const auto index = reinterpret_cast<size_t>(picture);
+        if (index >= self->m_buffers.size())
+            return;
+        self->m_writing[index] = false;
+        self->m_latest = int(index);
+        self->m_latestImage = self->m_buffers[index];
+        self->m_serial = ++frameSerial;
+    }
+    self->m_notify();
+}
