@@ -21,5 +21,7 @@ public:
     static QString variantKey(const QString &title);
     static QList<QList<Channel>> groupMovieVariants(const QList<Channel> &movies);
     static Channel bestChannelForLookup(const QList<Channel> &variants);
+    // The first variant whose logo URL is present and non-empty, else the first one.
+    static Channel firstWithLogo(const QList<Channel> &variants);
     static QStringList buildVariantLabels(const QList<Channel> &variants);
 };

@@ -4,6 +4,7 @@
 #include "utils/title_text.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -145,11 +146,15 @@ Channel TmdbService::bestChannelForLookup(const QList<Channel> &variants)
         }
         return variants.front();
     }
-    for (const Channel &variant : variants) {
-        if (variant.logoUrl && !variant.logoUrl->isEmpty())
-            return variant;
-    }
-    return variants.front();
+    return firstWithLogo(variants);
+}
+
+Channel TmdbService::firstWithLogo(const QList<Channel> &variants)
+{
+    const auto withLogo = std::find_if(variants.cbegin(), variants.cend(), [](const Channel &variant) {
+        return variant.logoUrl && !variant.logoUrl->isEmpty();
+    });
+    return withLogo != variants.cend() ? *withLogo : variants.front();
 }
 
 QStringList TmdbService::buildVariantLabels(const QList<Channel> &variants)
