@@ -1,5 +1,7 @@
 #include "providers/channel_list_model.h"
 
+#include <algorithm>
+
 ChannelListModel::ChannelListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -17,6 +19,25 @@ void ChannelListModel::setList(ChannelList list)
     endResetModel();
     if (countChanges)
         emit countChanged();
+}
+
+bool ChannelListModel::updateList(ChannelList list)
+{
+    if (!list)
+        list = emptyChannelList();
+    if (list == m_list)
+        return false;
+    const auto sameEntry = [](const Channel &a, const Channel &b) {
+        return a.id == b.id && a.streamId == b.streamId;
+    };
+    if (!std::equal(list->cbegin(), list->cend(), m_list->cbegin(), m_list->cend(), sameEntry)) {
+        setList(std::move(list));
+        return true;
+    }
+    m_list = std::move(list);
+    if (!m_list->isEmpty())
+        emit dataChanged(index(0), index(int(m_list->size()) - 1));
+    return false;
 }
 
 QVariantMap ChannelListModel::get(int row) const

@@ -1,5 +1,7 @@
 #include "ui/live_player_controller.h"
 
+#include "media/vlc_engine.h"
+#include "media/vlc_player.h"
 #include "utils/intervals.h"
 
 #include <algorithm>
@@ -15,6 +17,51 @@ LivePlayerController::LivePlayerController(QObject *parent)
     connect(&m_controlRow, &PlayerControlRow::fullscreenToggleRequested, this,
             &LivePlayerController::toggleFullscreen);
     connect(&m_controlRow, &PlayerControlRow::overlayPinRequested, this, &LivePlayerController::pinOverlay);
+    connect(&m_controlRow, &PlayerControlRow::playPauseRequested, this,
+            &LivePlayerController::togglePlayPause);
+}
+
+LivePlayerController::~LivePlayerController()
+{
+    stop();
+}
+
+void LivePlayerController::open(const QString &url)
+{
+    if (!m_player) {
+        m_player = new VlcPlayer(VlcEngine::livePlayerId, VlcEngine::standardOptions(), this);
+        connect(m_player, &VlcPlayer::playbackChanged, this, &LivePlayerController::setPlaying);
+        connect(m_player, &VlcPlayer::bufferingChanged, this,
+                [this](double percent) { setBuffering(VlcPlayer::isBufferingPercent(percent)); });
+        emit playerChanged();
+    }
+    m_player->open(url);
+    m_player->setVolume(m_volume);
+}
+
+void LivePlayerController::stop()
+{
+    if (!m_player)
+        return;
+    VlcPlayer *player = m_player;
+    m_player = nullptr;
+    player->disconnect(this);
+    player->stop();
+    player->dispose();
+    player->deleteLater();
+    setPlaying(false);
+    setBuffering(false);
+    emit playerChanged();
+}
+
+void LivePlayerController::togglePlayPause()
+{
+    if (!m_player)
+        return;
+    if (m_isPlaying)
+        m_player->pause();
+    else
+        m_player->play();
 }
 
 void LivePlayerController::setVolume(qreal volume)
@@ -23,6 +70,8 @@ void LivePlayerController::setVolume(qreal volume)
     if (volume == m_volume)
         return;
     m_volume = volume;
+    if (m_player)
+        m_player->setVolume(volume);
     emit volumeChanged();
 }
 
@@ -91,4 +140,20 @@ void LivePlayerController::setFullscreen(bool fullscreen)
     m_fullscreen = fullscreen;
     m_controlRow.setFullscreen(fullscreen);
     emit isFullscreenChanged();
+}
+
+void LivePlayerController::setPlaying(bool playing)
+{
+    if (playing == m_isPlaying)
+        return;
+    m_isPlaying = playing;
+    emit isPlayingChanged();
+}
+
+void LivePlayerController::setBuffering(bool buffering)
+{
+    if (buffering == m_isBuffering)
+        return;
+    m_isBuffering = buffering;
+    emit isBufferingChanged();
 }

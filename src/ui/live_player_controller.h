@@ -1,13 +1,16 @@
 #pragma once
 
+#include "media/vlc_player.h"
 #include "ui/player_control_row.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-// The player side of the live tab that is not the picture: volume and mute, the tap overlay with
-// its hide timer, full screen and the keyboard control row.
+// The player side of the live tab: player 100, created at the first channel and reused for every
+// other one, volume and mute, the tap overlay with its hide timer, full screen and the keyboard
+// control row.
 class LivePlayerController : public QObject
 {
     Q_OBJECT
@@ -18,9 +21,13 @@ class LivePlayerController : public QObject
     Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY overlayVisibleChanged)
     Q_PROPERTY(bool isFullscreen READ isFullscreen NOTIFY isFullscreenChanged)
     Q_PROPERTY(PlayerControlRow *controlRow READ controlRow CONSTANT)
+    Q_PROPERTY(VlcPlayer *player READ player NOTIFY playerChanged)
+    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
+    Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY isBufferingChanged)
 
 public:
     explicit LivePlayerController(QObject *parent = nullptr);
+    ~LivePlayerController() override;
 
     qreal volume() const { return m_volume; }
     void setVolume(qreal volume);
@@ -28,6 +35,16 @@ public:
     bool overlayVisible() const { return m_overlayVisible; }
     bool isFullscreen() const { return m_fullscreen; }
     PlayerControlRow *controlRow() { return &m_controlRow; }
+    VlcPlayer *player() const { return m_player; }
+    bool isPlaying() const { return m_isPlaying; }
+    bool isBuffering() const { return m_isBuffering; }
+
+    // Opens url on player 100 (made on first use) at the current volume.
+    void open(const QString &url);
+    // Stops and releases the player; the next open makes a new one.
+    Q_INVOKABLE void stop();
+    // Pauses while playing, plays otherwise.
+    Q_INVOKABLE void togglePlayPause();
 
     // Silences the player, or gives back the volume it had before (0.7 when it had none).
     Q_INVOKABLE void toggleMute();
@@ -51,10 +68,15 @@ signals:
     void fullscreenRequested(bool fullscreen);
     // Called after the view left full screen, so the player box can take the focus back.
     void fullscreenLeft();
+    void playerChanged();
+    void isPlayingChanged();
+    void isBufferingChanged();
 
 private:
     void setOverlayVisible(bool visible);
     void setFullscreen(bool fullscreen);
+    void setPlaying(bool playing);
+    void setBuffering(bool buffering);
 
     qreal m_volume = 1.0;
     qreal m_lastVolume = 0.7;
@@ -63,4 +85,7 @@ private:
     bool m_fullscreen = false;
     QTimer m_overlayTimer;
     PlayerControlRow m_controlRow;
+    QPointer<VlcPlayer> m_player;
+    bool m_isPlaying = false;
+    bool m_isBuffering = false;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "models/channel.h"
+
+#include <QList>
+#include <QString>
+
+// Rules the live TV screens share for a list of live channels.
+namespace LiveChannels {
+
+// The channels whose name contains text (ignoring case), in catalogue order, never an adult
+// one. Runs over the whole account, so hidden groups are searched too.
+QList<Channel> search(const QList<Channel> &channels, const QString &text);
+
+} // namespace LiveChannels
