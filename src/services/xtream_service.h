@@ -4,6 +4,7 @@
 #include "models/playlist.h"
 #include "models/xtream_series_info.h"
 #include "models/xtream_user_info.h"
+#include "services/xtream_catalogue.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -26,5 +27,8 @@ public:
     const Playlist &playlist() const { return m_playlist; }
 
 private:
+    // Category map first, then the list; entries built on a worker thread.
+    QCoro::Task<QList<Channel>> fetchList(XtreamCatalogue::Kind kind) const;
+
     Playlist m_playlist;
 };

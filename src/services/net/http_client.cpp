@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <memory>
@@ -16,6 +15,8 @@
 Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
 
 namespace {
+
+constexpr auto kLatin1 = "iso-8859-1";
 
 QNetworkAccessManager &manager()
 {
@@ -26,48 +27,63 @@ QNetworkAccessManager &manager()
 
 QByteArray charsetOf(const QByteArray &contentType)
 {
-    for (const QByteArray &part : contentType.split(';')) {
-        const QByteArray trimmed = part.trimmed();
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray trimmed = parts[i].trimmed();
         if (trimmed.toLower().startsWith("charset=")) {
             QByteArray value = trimmed.mid(8).trimmed();
             if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
                 value = value.mid(1, value.size() - 2);
-            return value;
+            return value.trimmed().toLower();
         }
     }
     return {};
 }
 
-QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers, std::chrono::milliseconds timeout)
+QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
 {
     QNetworkRequest request(url);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
-    request.setTransferTimeout(int(Intervals::scaled(timeout).count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     return request;
 }
 
-QCoro::Task<Http::Response> finish(QNetworkReply *rawReply)
+QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         rawReply, [](QNetworkReply *r) { r->deleteLater(); });
+    // A timer of our own rather than setTransferTimeout: that one measures only silence between
+    // packets (a slowly trickling body never ends) and reports itself as "operation canceled".
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(Intervals::scaled(timeout));
     co_await reply.get();
+    deadline.stop();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+    if (timedOut || error == QNetworkReply::TimeoutError) {
+        qCDebug(lcHttp) << "[http] time-out:" << reply->url().host() << reply->url().path();
         throw TimeoutError(QStringLiteral("O servidor demorou demais para responder."));
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         qCDebug(lcHttp) << "[http] request failed:" << reply->url().host() << reply->errorString();
         throw NetworkError(QStringLiteral("Falha de conexão: %1").arg(reply->errorString()));
     }
     Http::Response response;
     response.status = status.toInt();
-    response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    response.contentType = reply->rawHeader("Content-Type");
     response.body = reply->readAll();
-    if (error != QNetworkReply::NoError && response.status < 400) {
-        // The exchange broke off after the status line (a dropped connection mid-body).
+    // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
+    // connection dropped or a body cut short after the status line).
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
+        qCDebug(lcHttp) << "[http] body broken off:" << reply->url().host() << reply->errorString();
         throw NetworkError(QStringLiteral("Falha de conexão: %1").arg(reply->errorString()));
     }
     co_return response;
@@ -75,16 +91,29 @@ QCoro::Task<Http::Response> finish(QNetworkReply *rawReply)
 
 } // namespace
 
+QByteArray Http::effectiveCharset(const QByteArray &contentType)
+{
+    const QByteArray declared = charsetOf(contentType);
+    if (declared.isEmpty()) {
+        const QByteArray mimeType = contentType.split(';').first().trimmed().toLower();
+        return mimeType == "application/json" ? QByteArrayLiteral("utf-8") : QByteArray(kLatin1);
+    }
+    if (declared == "utf-8" || declared == "utf8")
+        return QByteArrayLiteral("utf-8");
+    return QStringDecoder(declared.constData()).isValid() ? declared : QByteArray(kLatin1);
+}
+
+bool Http::isUtf8(const QByteArray &charset)
+{
+    return charset == "utf-8";
+}
+
 QString Http::decodeBody(const QByteArray &contentType, const QByteArray &body)
 {
-    QByteArray charset = charsetOf(contentType);
-    if (charset.isEmpty() && contentType.trimmed().toLower().startsWith("application/json"))
-        charset = "utf-8";
-    if (charset.isEmpty())
+    const QByteArray charset = effectiveCharset(contentType);
+    if (charset == kLatin1)
         return QString::fromLatin1(body);
     QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        return QString::fromLatin1(body);
     QString text = decoder.decode(body);
     if (decoder.hasError())
         throw AppException(QStringLiteral("A resposta do servidor não é um texto %1 válido.")
@@ -99,11 +128,11 @@ QString Http::Response::text() const
 
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
 {
-    co_return co_await finish(manager().get(makeRequest(url, headers, timeout)));
+    co_return co_await exchange(manager().get(makeRequest(url, headers)), timeout);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
                                        std::chrono::milliseconds timeout)
 {
-    co_return co_await finish(manager().post(makeRequest(url, headers, timeout), body));
+    co_return co_await exchange(manager().post(makeRequest(url, headers), body), timeout);
 }

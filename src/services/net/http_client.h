@@ -26,9 +26,15 @@ struct Response
     QString text() const;
 };
 
+// The charset a body with this Content-Type is read in: the declared one (lower-case), "utf-8" for
+// JSON without one, otherwise "iso-8859-1". A declared charset this build cannot decode also reads
+// as "iso-8859-1".
+QByteArray effectiveCharset(const QByteArray &contentType);
+bool isUtf8(const QByteArray &charset);
 QString decodeBody(const QByteArray &contentType, const QByteArray &body);
 
-// The time-out is the full length of the exchange; it goes through Intervals::scaled.
+// The time-out is the full length of the exchange, from sending the request to the last byte of
+// the body; it goes through Intervals::scaled.
 QCoro::Task<Response> get(QUrl url, Headers headers, std::chrono::milliseconds timeout);
 QCoro::Task<Response> post(QUrl url, QByteArray body, Headers headers, std::chrono::milliseconds timeout);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/xtream_series_info.h"
+#include "services/net/http_client.h"
+#include "services/xtream_urls.h"
+
+namespace XtreamSeriesParser {
+
+// Seasons and episodes of a "get_series_info" answer. Throws AppException (a sentence) for a body
+// that is not a JSON object or holds a field of an unexpected type.
+XtreamSeriesInfo parse(const Http::Response &response, const XtreamUrls &urls);
+
+} // namespace XtreamSeriesParser

@@ -1,0 +1,161 @@
+#include "services/xtream_service.h"
+
+#include "services/admin_panel_service.h"
+#include "services/net/http_client.h"
+#include "services/xtream_catalogue.h"
+#include "services/xtream_series_parser.h"
+#include "services/xtream_urls.h"
+#include "utils/app_error.h"
+#include "utils/worker_pool.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcXtream, "tuvora.xtream")
+
+using namespace std::chrono_literals;
+using XtreamCatalogue::Kind;
+
+namespace {
+
+constexpr auto kAuthenticateTimeout = 5s;
+constexpr auto kAccountStateTimeout = 10s;
+constexpr auto kCategoriesTimeout = 15s;
+constexpr auto kSeriesInfoTimeout = 30s;
+
+struct ListRequest
+{
+    const char *categoriesAction;
+    const char *listAction;
+    std::chrono::seconds timeout;
+    const char *failure;
+};
+
+ListRequest requestFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::Live:
+        return {"get_live_categories", "get_live_streams", 30s, "Failed to fetch channels: "};
+    case Kind::Movie:
+        return {"get_vod_categories", "get_vod_streams", 60s, "Failed to fetch movies: "};
+    case Kind::Series:
+        break;
+    }
+    return {"get_series_categories", "get_series", 60s, "Failed to fetch series: "};
+}
+
+QCoro::Task<Http::Response> get(const QString &urlText, std::chrono::milliseconds timeout)
+{
+    co_return co_await Http::get(QUrl(urlText), {}, timeout);
+}
+
+// The login answer's "user_info" object, or none when the answer has none.
+std::optional<QJsonObject> userInfoOf(const Http::Response &response)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(response.text().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw AppException(QStringLiteral("A resposta do servidor não é um JSON válido."));
+    const QJsonValue userInfo = document.object().value(QLatin1String("user_info"));
+    if (!userInfo.isObject())
+        return std::nullopt;
+    return userInfo.toObject();
+}
+
+QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls, const char *action)
+{
+    Http::Response response = co_await get(urls.action(QLatin1String(action)), kCategoriesTimeout);
+    if (response.status != 200) {
+        qCDebug(lcXtream) << "[XtreamService] categories" << action << "answered" << response.status;
+        co_return XtreamCatalogue::CategoryMap {};
+    }
+    co_return co_await WorkerPool::run(
+        [response = std::move(response)] { return XtreamCatalogue::parseCategories(response); });
+}
+
+} // namespace
+
+XtreamService::XtreamService(Playlist playlist)
+    : m_playlist(std::move(playlist))
+{
+}
+
+QCoro::Task<bool> XtreamService::authenticate() const
+{
+    const XtreamUrls urls(m_playlist);
+    const Http::Response response = co_await get(urls.login(), kAuthenticateTimeout);
+    if (response.status != 200)
+        co_return false;
+    const std::optional<QJsonObject> userInfo = userInfoOf(response);
+    if (!userInfo)
+        co_return false;
+
+    const QString status = jsonValueText(userInfo->value(QLatin1String("status"))).toLower();
+    const std::optional<QDateTime> expiry
+        = XtreamUserInfo::parseExpiry(userInfo->value(QLatin1String("exp_date")));
+    if (status == QLatin1String("expired") || (expiry && *expiry < QDateTime::currentDateTime())) {
+        const QString renewal = AdminPanelService::renewalMessage();
+        throw AppException(renewal.isEmpty()
+                               ? QStringLiteral("Assinatura vencida. Entre em contato com seu provedor.")
+                               : renewal);
+    }
+    const QJsonValue auth = userInfo->value(QLatin1String("auth"));
+    co_return !(auth.isDouble() && auth.toDouble() == 0) && jsonValueText(auth) != QLatin1String("0");
+}
+
+QCoro::Task<QList<Channel>> XtreamService::fetchLiveChannels() const
+{
+    co_return co_await fetchList(Kind::Live);
+}
+
+QCoro::Task<QList<Channel>> XtreamService::fetchMovies() const
+{
+    co_return co_await fetchList(Kind::Movie);
+}
+
+QCoro::Task<QList<Channel>> XtreamService::fetchSeriesList() const
+{
+    co_return co_await fetchList(Kind::Series);
+}
+
+QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind) const
+{
+    const ListRequest request = requestFor(kind);
+    const XtreamUrls urls(m_playlist);
+    XtreamCatalogue::CategoryMap categories = co_await fetchCategories(urls, request.categoriesAction);
+    Http::Response response = co_await get(urls.action(QLatin1String(request.listAction)), request.timeout);
+    if (response.status != 200)
+        throw AppException(QLatin1String(request.failure) + QString::number(response.status));
+    co_return co_await WorkerPool::run([kind, urls, response = std::move(response),
+                                        categories = std::move(categories),
+                                        playlistId = m_playlist.id.value_or(0)] {
+        return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
+    });
+}
+
+QCoro::Task<std::optional<XtreamSeriesInfo>> XtreamService::fetchSeriesInfo(QString seriesId) const
+{
+    const XtreamUrls urls(m_playlist);
+    const Http::Response response = co_await get(urls.seriesInfo(seriesId), kSeriesInfoTimeout);
+    if (response.status != 200)
+        co_return std::nullopt;
+    co_return XtreamSeriesParser::parse(response, urls);
+}
+
+QCoro::Task<std::optional<XtreamUserInfo>> XtreamService::fetchUserInfo() const
+{
+    try {
+        const Http::Response response = co_await get(XtreamUrls(m_playlist).login(), kAccountStateTimeout);
+        if (response.status != 200)
+            co_return std::nullopt;
+        const std::optional<QJsonObject> userInfo = userInfoOf(response);
+        if (!userInfo)
+            co_return std::nullopt;
+        co_return XtreamUserInfo::fromJson(*userInfo);
+    } catch (const std::exception &error) {
+        qCDebug(lcXtream) << "[XtreamService] account state unavailable:" << error.what();
+    }
+    co_return std::nullopt;
+}

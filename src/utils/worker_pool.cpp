@@ -1,0 +1,12 @@
+#include "utils/worker_pool.h"
+
+QThreadPool &WorkerPool::pool()
+{
+    static QThreadPool *instance = [] {
+        auto *created = new QThreadPool; // lives for the whole process: workers may outlast main()
+        created->setMaxThreadCount(2);
+        created->setObjectName(QStringLiteral("WorkerPool"));
+        return created;
+    }();
+    return *instance;
+}
