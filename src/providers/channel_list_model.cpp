@@ -27,9 +27,8 @@ bool ChannelListModel::updateList(ChannelList list)
         list = emptyChannelList();
     if (list == m_list)
         return false;
-    const auto sameEntry = [](const Channel &a, const Channel &b) {
-        return a.id == b.id && a.streamId == b.streamId;
-    };
+    const auto sameEntry
+        = [](const Channel &a, const Channel &b) { return a.id == b.id && a.streamId == b.streamId; };
     if (!std::equal(list->cbegin(), list->cend(), m_list->cbegin(), m_list->cend(), sameEntry)) {
         setList(std::move(list));
         return true;

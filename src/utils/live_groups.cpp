@@ -56,9 +56,8 @@ QStringList LiveGroups::orderGroups(const QStringList &groups, LabelCache &label
         else
             regular.append(group);
     }
-    const auto byLabel = [&labels](const QString &a, const QString &b) {
-        return labels.label(a) < labels.label(b);
-    };
+    const auto byLabel
+        = [&labels](const QString &a, const QString &b) { return labels.label(a) < labels.label(b); };
     std::stable_sort(regular.begin(), regular.end(), byLabel);
     std::stable_sort(roundTheClock.begin(), roundTheClock.end(), byLabel);
 

@@ -30,7 +30,6 @@ class LabelCache
 {
 public:
     QString label(const QString &title);
-    qsizetype size() const { return m_labels.size(); }
 
 private:
     QHash<QString, QString> m_labels;
