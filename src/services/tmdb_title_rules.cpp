@@ -32,25 +32,33 @@ QString withoutYears(QString text)
     return text;
 }
 
-// Keeps ASCII letters and digits and the letters U+00C0..U+024F, lower-cased.
-QString groupingForm(const QString &text)
+// Keeps ASCII letters and digits and the letters U+00C0..U+024F, lower-cased. `reserve` leaves room
+// for what the caller appends.
+QString groupingForm(const QString &text, qsizetype reserve = 0)
 {
     QString kept;
-    kept.reserve(text.size());
+    kept.reserve(text.size() + reserve);
+    bool beyondAscii = false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')
-            || (u >= 0x00C0 && u <= 0x024F))
+        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9'))
             kept.append(c);
+        else if (u >= u'A' && u <= u'Z')
+            kept.append(QChar(char16_t(u + (u'a' - u'A'))));
+        else if (u >= 0x00C0 && u <= 0x024F) {
+            kept.append(c);
+            beyondAscii = true;
+        }
     }
-    return std::move(kept).toLower();
+    // Full Unicode lower-casing only where it can change something beyond ASCII.
+    return beyondAscii ? std::move(kept).toLower() : kept;
 }
 
-QString normalizedFromParts(const QString &tagless, const QString &yearless)
+QString normalizedFromParts(const QString &tagless, const QString &yearless, qsizetype reserve = 0)
 {
-    QString normalized = groupingForm(yearless);
+    QString normalized = groupingForm(yearless, reserve);
     if (normalized.isEmpty())
-        normalized = groupingForm(tagless);
+        normalized = groupingForm(tagless, reserve);
     return normalized;
 }
 
@@ -94,7 +102,7 @@ QString TmdbService::variantKey(const QString &title)
     // One pass over the tags serves the normalised title and the year-only test.
     const QString tagless = withoutTags(title);
     const QString yearless = withoutYears(tagless);
-    QString key = normalizedFromParts(tagless, yearless);
+    QString key = normalizedFromParts(tagless, yearless, 5); // room for "|" and a year
     key.append(QLatin1Char('|'));
 
     const std::optional<int> firstYear = extractYear(title);
@@ -124,14 +132,13 @@ QList<QList<Channel>> TmdbService::groupMovieVariants(const QList<Channel> &movi
     QHash<QString, qsizetype> groupOfKey;
     groupOfKey.reserve(movies.size());
     for (const Channel &movie : movies) {
-        const QString key = variantKey(movie.name);
-        const auto found = groupOfKey.constFind(key);
-        if (found != groupOfKey.cend()) {
-            groups[found.value()].append(movie);
-        } else {
-            groupOfKey.insert(key, groups.size());
-            groups.append(QList<Channel> {movie});
+        QString key = variantKey(movie.name);
+        auto found = groupOfKey.find(key);
+        if (found == groupOfKey.end()) {
+            found = groupOfKey.insert(std::move(key), groups.size());
+            groups.emplace_back();
         }
+        groups[found.value()].append(movie);
     }
     return groups;
 }

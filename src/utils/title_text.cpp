@@ -103,11 +103,15 @@ TagSet::TagSet(std::initializer_list<const char *> tags)
         m_firstChars[tag.front() & 0x7F] = true;
 }
 
+bool TagSet::mayStartAt(QChar c) const
+{
+    const char16_t first = foldToUpper(c.unicode());
+    return first < 128 && m_firstChars[first];
+}
+
 qsizetype TagSet::matchAt(QStringView text, qsizetype position) const
 {
     const char16_t first = foldToUpper(text[position].unicode());
-    if (first >= 128 || !m_firstChars[first])
-        return 0;
     const qsizetype remaining = text.size() - position;
     for (const std::u16string &tag : m_tags) {
         const qsizetype length = qsizetype(tag.size());
@@ -129,7 +133,7 @@ void TagSet::removeFrom(QString &text) const
     const qsizetype size = text.size();
     qsizetype read = 0;
     qsizetype length = 0;
-    while (read < size && (length = matchAt(text, read)) == 0)
+    while (read < size && (!mayStartAt(text[read]) || (length = matchAt(text, read)) == 0))
         ++read;
     if (read == size)
         return;
@@ -137,7 +141,7 @@ void TagSet::removeFrom(QString &text) const
     qsizetype write = read;
     read += length;
     while (read < size) {
-        length = matchAt(text, read);
+        length = mayStartAt(data[read]) ? matchAt(text, read) : 0;
         if (length > 0)
             read += length;
         else
@@ -151,12 +155,15 @@ std::optional<YearMatch> findYear(QStringView text, qsizetype from, YearDelimite
     const qsizetype size = text.size();
     int year = 0;
     for (qsizetype start = from; start + 4 <= size; ++start) {
+        const char16_t c = text[start].unicode();
+        if (c != u'1' && c != u'2' && (start + 1 >= size || (text[start + 1] != u'1' && text[start + 1] != u'2')))
+            continue; // a year starts here or at the next character
         if (start == 0 && yearAt(text, 0, &year)) {
             const qsizetype end = matchEnd(text, 0, delimiters);
             if (end >= 0)
                 return YearMatch {0, end, year};
         }
-        if (isLeftDelimiter(text[start].unicode(), delimiters) && yearAt(text, start + 1, &year)) {
+        if (isLeftDelimiter(c, delimiters) && yearAt(text, start + 1, &year)) {
             const qsizetype end = matchEnd(text, start + 1, delimiters);
             if (end >= 0)
                 return YearMatch {start, end, year};

@@ -35,7 +35,9 @@ public:
     void removeFrom(QString &text) const;
 
 private:
+    // The length of the longest tag at `position`, or 0.
     qsizetype matchAt(QStringView text, qsizetype position) const;
+    bool mayStartAt(QChar c) const;
 
     QList<std::u16string> m_tags; // upper case, longest first, list order among equal lengths
     bool m_firstChars[128] = {};

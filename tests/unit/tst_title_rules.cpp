@@ -1,4 +1,5 @@
 #include "services/tmdb_service.h"
+#include "services/tpdb_service.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,15 +32,20 @@ namespace Reference {
 
 const QRegularExpression yearPattern(QStringLiteral(R"((?:^|[\s\(\[\-\.])((19|20)\d{2})(?:[\s\)\]\-\.]|$))"));
 
-QString withoutTags(QString text)
+QString &withoutBrackets(QString &text)
 {
     static const QRegularExpression square(QStringLiteral(R"(\[.*?\])"));
     static const QRegularExpression round(QStringLiteral(R"(\(.*?\))"));
     static const QRegularExpression bars(QStringLiteral(R"(\|.*?\|)"));
+    return text.remove(square).remove(round).remove(bars);
+}
+
+QString withoutTags(QString text)
+{
     static const QRegularExpression tags(
         QStringLiteral("DUBLADO|LEGENDADO|NACIONAL|DUAL|FHD|UHD|DUB|LEG|4K|HD"),
         QRegularExpression::CaseInsensitiveOption);
-    return text.remove(square).remove(round).remove(bars).remove(tags);
+    return withoutBrackets(text).remove(tags);
 }
 
 QString withoutYears(QString text)
@@ -65,6 +71,30 @@ QString normalizeForGrouping(const QString &title)
 {
     const QString first = grouping(withoutYears(withoutTags(title)));
     return first.isEmpty() ? grouping(withoutTags(title)) : first;
+}
+
+QString adultCleanTitle(QString title)
+{
+    static const QRegularExpression marker(
+        QStringLiteral(
+            R"(^\s*(?:XXX|Adulto|Adult|Porno|Porn|Erotico|Erótico|Erotic|18\+|\+18|NSFW)\s*:?\s*[-–—]?\s*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags = [] {
+        // Longest first, so that at any position the longest tag is the one removed.
+        QStringList list {"4K",        "2160p",  "1080p",     "720p",  "480p",   "HD",       "FHD",
+                          "UHD",       "SD",     "DUB",       "LEG",   "DUAL",   "NACIONAL", "DUBLADO",
+                          "LEGENDADO", "SUBBED", "SUBTITLED", "REMUX", "WEB-DL", "WEBDL",    "WEBRip",
+                          "BluRay",    "BRRip",  "DVDRip",    "60FPS", "30FPS",  "HEVC",     "x264",
+                          "x265",      "H264",   "H265"};
+        std::stable_sort(list.begin(), list.end(),
+                         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        for (QString &tag : list)
+            tag = QRegularExpression::escape(tag);
+        return QRegularExpression(list.join(u'|'), QRegularExpression::CaseInsensitiveOption);
+    }();
+    static const QRegularExpression blanks(QStringLiteral(R"(\s{2,})"));
+    withoutBrackets(title).remove(marker).remove(tags);
+    return withoutYears(title).replace(blanks, QStringLiteral(" ")).trimmed();
 }
 
 QList<int> allYears(const QString &title)
@@ -200,6 +230,7 @@ private slots:
             QCOMPARE(TmdbService::cleanTitle(title), Reference::cleanTitle(title));
             QCOMPARE(TmdbService::normalizeForGrouping(title), Reference::normalizeForGrouping(title));
             QCOMPARE(TmdbService::extractAllYears(title), Reference::allYears(title));
+            QCOMPARE(TpdbService::cleanTitle(title), Reference::adultCleanTitle(title));
         }
     }
 

@@ -1,6 +1,8 @@
 #include "catalogue.h"
 #include "demo_routes.h"
+#include "guide_site.h"
 #include "media_routes.h"
+#include "tpdb_site.h"
 #include "xtream_routes.h"
 
 #include <QCommandLineParser>
@@ -42,6 +44,8 @@ int main(int argc, char *argv[])
     addAdminRoutes(server);
     addXtreamRoutes(server, catalogue);
     addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath());
+    addGuideSiteRoutes(server);
+    addTpdbRoutes(server);
 
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
     if (port == 0) {

@@ -1,0 +1,106 @@
+#include "guide_site.h"
+
+#include "solid_png.h"
+
+#include <QHash>
+#include <QHttpServer>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+const char *const slotProgrammes[]
+    = {"Madrugada Esportiva", "Reprise: Grandes Jogos", "Programa de Pesca", "Bom Dia Esporte",
+       "Futebol ao Vivo",     "Resenha do Dia",         "Gols da Rodada",    "Sessão de Cinema"};
+
+QString onAirTitle(const QString &id)
+{
+    static const QHash<QString, QString> known {
+        {"GRD", "Jornal Nacional"},         {"GLN", "Jornal das Dez"},
+        {"SBT", "Programa do Ratinho"},     {"REC", "Cidade Alerta"},
+        {"BAN", "Jornal da Band"},          {"MDO", "Crimes &amp; Castigos"},
+        {"SPO", "Redação SporTV"},          {"ESP", "SportsCenter"},
+        {"TNT", "Velozes &amp; Furiosos"},  {"CUL", "Roda Viva"},
+        {"DIS", "Mestres da Sobrevivência"}};
+    return known.value(id, QStringLiteral("Programação ao vivo (%1)").arg(id));
+}
+
+QString programmeEntry(const QString &title, const QString &extra = {})
+{
+    return QStringLiteral(
+               "<li class=\"programa\"><a href=\"#\" title=\"%1\"><h2>%1</h2></a>"
+               "<p class=\"sinopse\">Sinopse de demonstração do programa, com detalhes do episódio "
+               "e do elenco.</p>%2</li>\n")
+        .arg(title, extra);
+}
+
+QString page(const QString &body)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"pt-BR\"><head>"
+               "<title>Programação</title></head><body><ul class=\"grade\">\n%1</ul></body></html>\n")
+        .arg(body);
+}
+
+QString onAirPage(const QString &id)
+{
+    return page(programmeEntry(QStringLiteral("Telejornal da Manhã"))
+                + programmeEntry(onAirTitle(id), QStringLiteral("<span class=\"noar\">AO VIVO</span>"))
+                + programmeEntry(QStringLiteral("Filme da Noite")));
+}
+
+QString timeSlotPage()
+{
+    QString body;
+    for (int hour = 0; hour < 24; ++hour) {
+        const QString title = QStringLiteral("%1 (%2h)")
+                                  .arg(QString::fromUtf8(slotProgrammes[hour % std::size(slotProgrammes)]))
+                                  .arg(hour);
+        body += programmeEntry(
+            title,
+            QStringLiteral("<div class=\"lileft time\">%1:00</div>").arg(hour, 2, 10, QLatin1Char('0')));
+    }
+    return page(body);
+}
+
+QHttpServerResponse channelPage(const QString &id)
+{
+    if (!id.isEmpty() && id.back().isDigit())
+        return QHttpServerResponse("text/html", timeSlotPage().toLatin1());
+    return QHttpServerResponse("text/html; charset=utf-8", onAirPage(id).toUtf8());
+}
+
+} // namespace
+
+void addGuideSiteRoutes(QHttpServer &server)
+{
+    auto requests = std::make_shared<QHash<QString, int>>();
+
+    server.route(QStringLiteral("/programacao/canal/<arg>"), [requests](const QString &id) {
+        ++(*requests)[id];
+        return channelPage(id);
+    });
+    server.route(QStringLiteral("/falha/<arg>/programacao/canal/<arg>"),
+                 [requests](const QString &fault, const QString &id, const QHttpServerRequest &,
+                            QHttpServerResponder &&responder) {
+                     ++(*requests)[id];
+                     if (fault == QLatin1String("lento")) {
+                         auto delayed = std::make_shared<QHttpServerResponder>(std::move(responder));
+                         QTimer::singleShot(2000, [delayed, id] {
+                             delayed->write(onAirPage(id).toUtf8(), "text/html; charset=utf-8");
+                         });
+                     } else if (fault == QLatin1String("vazio")) {
+                         responder.write(page(QStringLiteral("<p>Sem programação.</p>")).toUtf8(),
+                                         "text/html; charset=utf-8");
+                     } else {
+                         responder.write(QHttpServerResponder::StatusCode::InternalServerError);
+                     }
+                 });
+    server.route(QStringLiteral("/_stats/guide/<arg>"),
+                 [requests](const QString &id) { return QString::number(requests->value(id)); });
+    server.route(QStringLiteral("/logos/<arg>"), [](const QString &file) {
+        if (!file.endsWith(QLatin1String(".png")))
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        return QHttpServerResponse("image/png", solidPng(file.chopped(4).toUpper()));
+    });
+}
