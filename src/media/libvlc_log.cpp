@@ -2,7 +2,9 @@
 
 #include "media/media_log.h"
 
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdarg>
 #include <cstdio>
 #include <vlc/vlc.h>
@@ -16,7 +18,7 @@ bool isEnabledFor(int level)
 {
     switch (level) {
     case LIBVLC_ERROR:
-        return true; // even noise is checked first; it may be shown as debug
+        return true;
     case LIBVLC_WARNING:
         return lcLibVlc().isInfoEnabled();
     default:
@@ -41,6 +43,19 @@ QString format(const char *fmt, va_list args)
     return QString::fromUtf8(large);
 }
 
+// libVLC repeats some errors for every block of a stream (an audio output that cannot open is retried
+// each time): each distinct error is shown once per process, its repeats as debug lines.
+bool isRepeat(const QString &error)
+{
+    static QMutex mutex;
+    static QSet<QString> seen;
+    QMutexLocker locker(&mutex);
+    if (seen.contains(error))
+        return true;
+    seen.insert(error);
+    return false;
+}
+
 // Called on libVLC's threads; QMessageLogger is thread-safe.
 void onLog(void *, int level, const libvlc_log_t *context, const char *fmt, va_list args)
 {
@@ -58,7 +73,7 @@ void onLog(void *, int level, const libvlc_log_t *context, const char *fmt, va_l
               .arg(QLatin1String(module ? module : "?"), QLatin1String(objectType ? objectType : "?"));
     switch (level) {
     case LIBVLC_ERROR:
-        if (LibVlcLog::isStartupNoise(message))
+        if (LibVlcLog::isStartupNoise(message) || isRepeat(source + message))
             qCDebug(lcLibVlc).noquote() << source << message;
         else
             qCWarning(lcLibVlc).noquote() << source << message;
@@ -82,9 +97,9 @@ void LibVlcLog::attach(libvlc_instance_t *instance)
 bool LibVlcLog::isStartupNoise(const QString &message)
 {
     static const QRegularExpression noise(
-        QStringLiteral(
-            "video converter|^no suitable .* (module|found)|^video output creation failed|"
-            "^failed to create video output|^vaInitialize|^Failed to open VDPAU|^VDPAU|^could not create VA"),
+        QStringLiteral("video converter|^no suitable .* (module|found)|^Too high level of recursion|"
+                       "^Failed to adapt decoder format to display|^video output creation failed|"
+                       "^failed to create video output"),
         QRegularExpression::CaseInsensitiveOption);
     return noise.match(message).hasMatch();
 }

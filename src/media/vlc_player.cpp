@@ -83,6 +83,7 @@ bool VlcPlayer::ensureNative()
         return false;
     }
     LibVlcLog::attach(m_instance);
+    applyUserAgent();
     m_player = libvlc_media_player_new(m_instance);
     if (!m_player) {
         m_nativeFailed = true;
@@ -104,6 +105,19 @@ bool VlcPlayer::ensureNative()
     for (libvlc_event_e type : reportedEvents)
         libvlc_event_attach(events, type, &VlcPlayer::onEvent, this);
     return true;
+}
+
+// libVLC 3 ignores "--http-user-agent" given at creation (it sets its own agent right after reading the
+// options), so the option is applied through the API.
+void VlcPlayer::applyUserAgent()
+{
+    static const QString prefix = QStringLiteral("--http-user-agent=");
+    for (const QString &option : m_options) {
+        if (option.startsWith(prefix)) {
+            const QByteArray agent = option.mid(prefix.size()).toUtf8();
+            libvlc_set_user_agent(m_instance, "Tuvora", agent.constData());
+        }
+    }
 }
 
 void VlcPlayer::open(const QString &url)

@@ -75,6 +75,7 @@ private:
     enum class Report { Playing, NotPlaying, Buffering, Time, Length };
 
     bool ensureNative();
+    void applyUserAgent();
     void applyVolume();
     void handleReport(Report report, double value);
     void handleFrame();
