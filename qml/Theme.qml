@@ -12,6 +12,8 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textMuted: "#B3B3B3"
     readonly property color focusBorder: "#F5F5F5"
+    // Favourite stars and the highlighted player control.
+    readonly property color accent: "#FFB300"
     readonly property int focusAnimationMs: 150
     readonly property int scrollAnimationMs: 300
     readonly property int themeAnimationMs: 200

@@ -2,6 +2,7 @@
 
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"
+#include "services/epg_service.h"
 #include "utils/live_channels.h"
 
 #include <QLoggingCategory>
@@ -28,6 +29,8 @@ ChannelsTabController::ChannelsTabController(QObject *parent)
     : QObject(parent)
     , m_channels(new ChannelListModel(this))
 {
+    connect(m_player.controlRow(), &PlayerControlRow::favoriteRequested, this,
+            &ChannelsTabController::toggleCurrentFavorite);
 }
 
 ChannelsTabController::~ChannelsTabController() = default;
@@ -143,6 +146,7 @@ const ChannelList &ChannelsTabController::shownList() const
 
 void ChannelsTabController::start()
 {
+    EpgService::clearCache();
     if (!m_provider)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();

@@ -1,5 +1,6 @@
 #include "utils/live_channels.h"
 
+#include "services/guide_channel_map.h"
 #include "utils/adult_content.h"
 
 QList<Channel> LiveChannels::search(const QList<Channel> &channels, const QString &text)
@@ -11,4 +12,11 @@ QList<Channel> LiveChannels::search(const QList<Channel> &channels, const QStrin
             found.append(channel);
     }
     return found;
+}
+
+LiveChannels::Logo LiveChannels::logoFor(const QString &name, const QString &ownLogoUrl)
+{
+    if (const std::optional<QString> guideLogo = guideLogoUrl(name))
+        return {*guideLogo, true};
+    return {ownLogoUrl, false};
 }

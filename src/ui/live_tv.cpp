@@ -1,0 +1,26 @@
+#include "ui/live_tv.h"
+
+#include "ui/tv_keys.h"
+#include "utils/adult_content.h"
+#include "utils/live_channels.h"
+
+QVariantMap LiveTv::logoFor(const QString &name, const QString &ownLogoUrl)
+{
+    const LiveChannels::Logo logo = LiveChannels::logoFor(name, ownLogoUrl);
+    return {{QStringLiteral("url"), logo.url}, {QStringLiteral("fromGuide"), logo.fromGuide}};
+}
+
+QString LiveTv::imageSource(const QString &url)
+{
+    return url;
+}
+
+bool LiveTv::isAdultCategory(const QString &group)
+{
+    return AdultContent::isAdultCategory(group);
+}
+
+bool LiveTv::isConfirm(int key)
+{
+    return TvKeys::isConfirm(key);
+}
