@@ -1,5 +1,7 @@
+#include "app/app_config.h"
 #include "ui/qml_application.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -11,6 +13,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Tuvora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TUVORA_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption configOption(QStringLiteral("config"),
+                                          QStringLiteral("Read the configuration from FILE."),
+                                          QStringLiteral("FILE"));
+    parser.addOption(configOption);
+    parser.process(app);
+    AppConfig::setCurrent(AppConfig::load(parser.isSet(configOption) ? parser.value(configOption)
+                                                                     : AppConfig::defaultFilePath()));
 
     QQmlApplicationEngine engine;
     QmlApplication::prepare(engine);

@@ -58,6 +58,9 @@ struct Channel
     friend bool operator==(const Channel &, const Channel &) = default;
 };
 
+// Catalogues hold hundreds of thousands of entries: let lists move them as plain memory.
+Q_DECLARE_TYPEINFO(Channel, Q_RELOCATABLE_TYPE);
+
 template<typename Row> Channel Channel::fromRow(const Row &row)
 {
     Channel channel;

@@ -6,8 +6,13 @@
 #include "utils/app_error.h"
 
 #include <QByteArray>
-#include <dpapi.h>
+
+// The Data Protection API needs the types of windows.h and wincrypt.h first.
+// clang-format off
 #include <windows.h>
+#include <wincrypt.h>
+#include <dpapi.h>
+// clang-format on
 
 namespace {
 

@@ -50,6 +50,8 @@ public:
     }
 
     // Runs fn(connection) on the storage thread; SQLite failures become DatabaseError with a sentence.
+    // Callers keep the future in a variable before awaiting it: GCC 12 destroys the temporaries of a
+    // co_await expression twice, and the job's lambda would be one.
     template<typename Fn> auto run(Fn fn)
     {
         return m_thread.run([this, fn = std::move(fn)]() mutable {
@@ -71,8 +73,9 @@ private:
                 throw DatabaseError(
                     QStringLiteral("Não foi possível criar a pasta do banco de dados local em %1.").arg(dir));
             m_path = path;
-            auto opened = std::make_unique<SQLite::Database>(path.toStdString(),
-                                                             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            // Only the storage thread uses the connection, so SQLite's own locking is not needed.
+            auto opened = std::make_unique<SQLite::Database>(
+                path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
             opened->setBusyTimeout(5000);
             DatabaseSchema::prepare(*opened);
             m_connection = std::move(opened);
@@ -163,12 +166,12 @@ void insertRows(SQLite::Database &db, const QList<Channel> &channels)
     PreparedQuery insert(db, insertChannelSql());
     std::optional<qint64> credentialsAccount;
     std::optional<StreamUrlCredentials> credentials;
+    StatementBinder binder(insert.handle());
     for (const Channel &channel : channels) {
         if (channel.playlistId != credentialsAccount) {
             credentialsAccount = channel.playlistId;
             credentials = credentialsOf(db, channel.playlistId);
         }
-        StatementBinder binder(insert.handle());
         channel.writeColumns(binder);
         if (credentials)
             binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));
@@ -234,7 +237,7 @@ QString DatabaseService::databasePath()
 
 QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
 {
-    co_return co_await storage().run([](SQLite::Database &db) {
+    const auto future = storage().run([](SQLite::Database &db) {
         PreparedQuery query(db, "SELECT id, name, server_url, username, password, last_sync FROM playlists");
         QList<Playlist> playlists;
         while (query.next()) {
@@ -246,11 +249,12 @@ QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
         }
         return playlists;
     });
+    co_return co_await future;
 }
 
 QCoro::Task<qint64> DatabaseService::insertPlaylist(Playlist playlist)
 {
-    co_return co_await storage().run([playlist = std::move(playlist)](SQLite::Database &db) {
+    const auto future = storage().run([playlist = std::move(playlist)](SQLite::Database &db) {
         PreparedQuery insert(
             db,
             "INSERT INTO playlists (name, server_url, username, password, last_sync) VALUES (?, ?, ?, ?, ?)");
@@ -263,11 +267,12 @@ QCoro::Task<qint64> DatabaseService::insertPlaylist(Playlist playlist)
         insert.exec();
         return qint64(db.getLastInsertRowid());
     });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::deletePlaylist(qint64 playlistId)
 {
-    co_await storage().run([playlistId](SQLite::Database &db) {
+    const auto future = storage().run([playlistId](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
         for (const char *sql :
              {"DELETE FROM playlists WHERE id = ?", "DELETE FROM channels WHERE playlist_id = ?",
@@ -278,16 +283,18 @@ QCoro::Task<> DatabaseService::deletePlaylist(qint64 playlistId)
         }
         transaction.commit();
     });
+    co_await future;
 }
 
 QCoro::Task<> DatabaseService::updatePlaylistSync(qint64 playlistId)
 {
-    co_await storage().run([playlistId](SQLite::Database &db) { markSynced(db, playlistId); });
+    const auto future = storage().run([playlistId](SQLite::Database &db) { markSynced(db, playlistId); });
+    co_await future;
 }
 
 QCoro::Task<QList<Channel>> DatabaseService::getChannels(qint64 playlistId, QString contentType)
 {
-    co_return co_await storage().run([playlistId, contentType](SQLite::Database &db) {
+    const auto future = storage().run([playlistId, contentType](SQLite::Database &db) {
         const auto credentials = credentialsOf(db, playlistId);
         PreparedQuery query(db, selectChannelsSql());
         query.bind(1, playlistId);
@@ -301,11 +308,12 @@ QCoro::Task<QList<Channel>> DatabaseService::getChannels(qint64 playlistId, QStr
         }
         return channels;
     });
+    co_return co_await future;
 }
 
 QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)
 {
-    co_return co_await storage().run([playlistId](SQLite::Database &db) {
+    const auto future = storage().run([playlistId](SQLite::Database &db) {
         PreparedQuery query(
             db, "SELECT DISTINCT group_title FROM channels WHERE playlist_id = ? AND content_type = ?");
         query.bind(1, playlistId);
@@ -319,52 +327,58 @@ QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         return groups;
     });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::insertChannels(QList<Channel> channels)
 {
-    co_await storage().run([channels = std::move(channels)](SQLite::Database &db) {
+    const auto future = storage().run([channels = std::move(channels)](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
         insertRows(db, channels);
         transaction.commit();
     });
+    co_await future;
 }
 
 QCoro::Task<> DatabaseService::deleteChannels(qint64 playlistId)
 {
-    co_await storage().run([playlistId](SQLite::Database &db) { deleteEntries(db, playlistId); });
+    const auto future = storage().run([playlistId](SQLite::Database &db) { deleteEntries(db, playlistId); });
+    co_await future;
 }
 
 QCoro::Task<QSet<QString>> DatabaseService::getFavoriteStreamIds(qint64 playlistId)
 {
-    co_return co_await storage().run(
-        [playlistId](SQLite::Database &db) { return favoriteStreamIds(db, playlistId); });
+    const auto future
+        = storage().run([playlistId](SQLite::Database &db) { return favoriteStreamIds(db, playlistId); });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::restoreFavorites(qint64 playlistId, QSet<QString> streamIds)
 {
     if (streamIds.isEmpty())
         co_return;
-    co_await storage().run([playlistId, streamIds = std::move(streamIds)](SQLite::Database &db) {
+    const auto future = storage().run([playlistId, streamIds = std::move(streamIds)](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
         markFavorites(db, playlistId, streamIds);
         transaction.commit();
     });
+    co_await future;
 }
 
 QCoro::Task<> DatabaseService::toggleFavorite(qint64 channelId, bool favorite)
 {
-    co_await storage().run([channelId, favorite](SQLite::Database &db) {
+    const auto future = storage().run([channelId, favorite](SQLite::Database &db) {
         PreparedQuery update(db, "UPDATE channels SET is_favorite = ? WHERE id = ?");
         update.bind(1, favorite ? 1 : 0);
         update.bind(2, channelId);
         update.exec();
     });
+    co_await future;
 }
 
 QCoro::Task<> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
 {
-    co_await storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) {
+    const auto future = storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
         const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
         deleteEntries(db, playlistId);
@@ -373,11 +387,12 @@ QCoro::Task<> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel
         markSynced(db, playlistId);
         transaction.commit();
     });
+    co_await future;
 }
 
 QCoro::Task<QList<HiddenCategoryRow>> DatabaseService::getHiddenCategories(qint64 playlistId)
 {
-    co_return co_await storage().run([playlistId](SQLite::Database &db) {
+    const auto future = storage().run([playlistId](SQLite::Database &db) {
         PreparedQuery query(
             db,
             "SELECT id, playlist_id, group_title, content_type FROM hidden_categories WHERE playlist_id = ?");
@@ -389,12 +404,13 @@ QCoro::Task<QList<HiddenCategoryRow>> DatabaseService::getHiddenCategories(qint6
                 {row.requiredInteger(0), row.requiredInteger(1), row.requiredText(2), row.requiredText(3)});
         return rows;
     });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::toggleHiddenCategory(qint64 playlistId, QString groupTitle,
                                                     QString contentType)
 {
-    co_await storage().run([playlistId, groupTitle, contentType](SQLite::Database &db) {
+    const auto future = storage().run([playlistId, groupTitle, contentType](SQLite::Database &db) {
         const auto bindKey = [&](PreparedQuery &statement) {
             statement.bind(1, playlistId);
             statement.bind(2, groupTitle);
@@ -416,25 +432,28 @@ QCoro::Task<> DatabaseService::toggleHiddenCategory(qint64 playlistId, QString g
         change.exec();
         transaction.commit();
     });
+    co_await future;
 }
 
 QCoro::Task<std::optional<QString>> DatabaseService::getSetting(QString key)
 {
-    co_return co_await storage().run([key](SQLite::Database &db) -> std::optional<QString> {
+    const auto future = storage().run([key](SQLite::Database &db) -> std::optional<QString> {
         PreparedQuery query(db, "SELECT value FROM app_settings WHERE key = ?");
         query.bind(1, key);
         if (!query.next())
             return std::nullopt;
         return query.row().requiredText(0);
     });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::setSetting(QString key, QString value)
 {
-    co_await storage().run([key, value](SQLite::Database &db) {
+    const auto future = storage().run([key, value](SQLite::Database &db) {
         PreparedQuery insert(db, "INSERT OR REPLACE INTO app_settings (key, value) VALUES (?, ?)");
         insert.bind(1, key);
         insert.bind(2, value);
         insert.exec();
     });
+    co_await future;
 }

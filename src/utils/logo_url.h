@@ -3,6 +3,6 @@
 #include <QString>
 #include <optional>
 
-// A logo URL worth loading: none for no URL, white space only, a scheme other than http(s), or an
-// SVG anywhere in it (the image loader cannot draw those). Otherwise the URL exactly as given.
+// The logo URL as given when the image loader can show it: an http or https URL (any letter case)
+// that is not an SVG image; otherwise none. The URL is neither trimmed nor lower-cased.
 std::optional<QString> sanitizeLogoUrl(const std::optional<QString> &url);

@@ -22,11 +22,25 @@ void StatementRow::wrongField(int column, const char *expected) const
             .arg(QString::fromUtf8(sqlite3_column_name(m_statement, column)), QString::fromLatin1(expected)));
 }
 
+QString StatementRow::text(int column) const
+{
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const auto size = size_t(sqlite3_column_bytes(m_statement, column));
+    if (m_last.size() <= size_t(column))
+        m_last.resize(column + 1);
+    LastText &last = m_last[column];
+    if (last.utf8.size() != size || last.utf8.compare(0, size, utf8, size) != 0) {
+        last.utf8.assign(utf8, size);
+        last.text = QString::fromUtf8(utf8, qsizetype(size));
+    }
+    return last.text;
+}
+
 QString StatementRow::requiredText(int column) const
 {
     if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
         wrongField(column, "um texto");
-    return columnText(m_statement, column);
+    return text(column);
 }
 
 std::optional<QString> StatementRow::optionalText(int column) const
@@ -35,7 +49,7 @@ std::optional<QString> StatementRow::optionalText(int column) const
     case SQLITE_NULL:
         return std::nullopt;
     case SQLITE_TEXT:
-        return columnText(m_statement, column);
+        return text(column);
     default:
         wrongField(column, "um texto");
     }
@@ -76,7 +90,14 @@ void StatementBinder::set(int column, const QString &value)
 {
     if (column == 0)
         return;
-    bindText(m_statement, column, value);
+    if (m_buffers.size() <= size_t(column))
+        m_buffers.resize(column + 1);
+    QByteArray &buffer = m_buffers[column];
+    const qsizetype needed = m_encoder.requiredSpace(value.size());
+    if (buffer.size() < needed)
+        buffer.resize(needed);
+    const char *end = m_encoder.appendToBuffer(buffer.data(), value);
+    sqlite3_bind_text(m_statement, column, buffer.constData(), int(end - buffer.constData()), SQLITE_STATIC);
 }
 
 void StatementBinder::set(int column, const std::optional<qint64> &value)

@@ -1,6 +1,7 @@
 #include "services/database/stream_url_credentials.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -13,39 +14,60 @@ StreamUrlCredentials::StreamUrlCredentials(const QString &username, const QStrin
 {
     if (password.isEmpty())
         return;
-    m_spellings.append({username, password, tokenPrefix + "username}", tokenPrefix + "password}"});
     const QString encodedUsername = QString::fromLatin1(QUrl::toPercentEncoding(username));
     const QString encodedPassword = QString::fromLatin1(QUrl::toPercentEncoding(password));
-    if (encodedUsername != username || encodedPassword != password)
-        m_spellings.append(
-            {encodedUsername, encodedPassword, tokenPrefix + "username%}", tokenPrefix + "password%}"});
-
-    for (const Spelling &spelling : std::as_const(m_spellings)) {
-        m_forms.append({'/' + spelling.username + '/' + spelling.password + '/',
-                        '/' + spelling.usernameToken + '/' + spelling.passwordToken + '/'});
-        m_forms.append({"username=" + spelling.username + "&password=" + spelling.password,
-                        "username=" + spelling.usernameToken + "&password=" + spelling.passwordToken});
+    const bool encodingDiffers = encodedUsername != username || encodedPassword != password;
+    const QList<std::pair<QString, QString>> spellings = encodingDiffers
+        ? QList<std::pair<QString, QString>> {{username, password}, {encodedUsername, encodedPassword}}
+        : QList<std::pair<QString, QString>> {{username, password}};
+    for (int i = 0; i < spellings.size(); ++i) {
+        const auto &[user, pass] = spellings[i];
+        const QString suffix = i == 0 ? QStringLiteral("}") : QStringLiteral("%}");
+        const QString userToken = tokenPrefix + "username" + suffix;
+        const QString passToken = tokenPrefix + "password" + suffix;
+        m_tokens.append({user, userToken});
+        m_tokens.append({pass, passToken});
+        m_forms.append({'/' + user + '/' + pass + '/', '/' + userToken + '/' + passToken + '/'});
+        m_forms.append(
+            {"username=" + user + "&password=" + pass, "username=" + userToken + "&password=" + passToken});
     }
 }
 
 QString StreamUrlCredentials::toStored(const QString &url) const
 {
     QString stored = url;
-    for (const Form &form : m_forms) {
+    for (const Replacement &form : m_forms) {
         if (stored.contains(form.plain))
             stored.replace(form.plain, form.stored);
     }
     return stored;
 }
 
+// One pass over the URL; a "{tuvora:" that starts no known token is kept as it is.
 QString StreamUrlCredentials::fromStored(const QString &url) const
 {
-    if (!url.contains(tokenPrefix))
+    qsizetype at = url.indexOf(tokenPrefix);
+    if (at < 0 || m_tokens.isEmpty())
         return url;
-    QString plain = url;
-    for (const Spelling &spelling : m_spellings) {
-        plain.replace(spelling.usernameToken, spelling.username);
-        plain.replace(spelling.passwordToken, spelling.password);
+    const QStringView source(url);
+    QString plain;
+    plain.reserve(url.size() + 32);
+    qsizetype from = 0;
+    while (at >= 0) {
+        plain.append(source.sliced(from, at - from));
+        const auto token
+            = std::find_if(m_tokens.cbegin(), m_tokens.cend(), [&](const Replacement &candidate) {
+                  return source.sliced(at).startsWith(candidate.stored);
+              });
+        if (token != m_tokens.cend()) {
+            plain.append(token->plain);
+            from = at + token->stored.size();
+        } else {
+            plain.append(url[at]);
+            from = at + 1;
+        }
+        at = url.indexOf(tokenPrefix, from);
     }
+    plain.append(source.sliced(from));
     return plain;
 }

@@ -17,19 +17,12 @@ public:
     QString fromStored(const QString &url) const;
 
 private:
-    struct Spelling
-    {
-        QString username;
-        QString password;
-        QString usernameToken;
-        QString passwordToken;
-    };
-    struct Form
+    struct Replacement
     {
         QString plain;
         QString stored;
     };
 
-    QList<Spelling> m_spellings;
-    QList<Form> m_forms;
+    QList<Replacement> m_tokens; // a token and the value it stands for
+    QList<Replacement> m_forms; // the places where credentials appear, with and without them
 };

@@ -1,0 +1,317 @@
+#include "platform/secret_protection.h"
+#include "services/database_service.h"
+#include "support/coro_test.h"
+#include "utils/app_error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace {
+
+// The account every stored entry belongs to; the password has characters that URLs escape.
+const QString secretPassword = QStringLiteral("S3nh@ Forte&1/x");
+const QString server = QStringLiteral("http://iptv.exemplo:8080");
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+Channel entry(qint64 playlistId, const QString &streamId, std::optional<QString> group,
+              const QString &type = ContentType::live)
+{
+    return Channel {std::nullopt,
+                    playlistId,
+                    streamId,
+                    "Canal " + streamId,
+                    std::nullopt,
+                    std::move(group),
+                    server + "/live/ana/" + encoded(secretPassword) + "/" + streamId + ".ts",
+                    false,
+                    type,
+                    std::nullopt};
+}
+
+// A second connection on the same file, to set up or inspect what the service cannot.
+SQLite::Database rawDatabase()
+{
+    return SQLite::Database(DatabaseService::databasePath().toStdString(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+}
+
+QStringList rawColumn(const std::string &sql)
+{
+    SQLite::Database db = rawDatabase();
+    SQLite::Statement query(db, sql);
+    QStringList values;
+    while (query.executeStep())
+        values.append(QString::fromStdString(query.getColumn(0).getString()));
+    return values;
+}
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_round = 0;
+
+    QString folder() const { return m_dir.filePath(QString::number(m_round)); }
+
+    qint64 addPlaylist()
+    {
+        return awaitResult(
+            DatabaseService::insertPlaylist({std::nullopt, "default", server, "ana", secretPassword, {}}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
+    }
+
+    // Every test starts with a database file of its own.
+    void init()
+    {
+        ++m_round;
+        DatabaseService::setDatabaseFolder(folder());
+    }
+
+    void freshDatabaseHasEveryTableAtVersionFive()
+    {
+        QCOMPARE(awaitResult(DatabaseService::getSetting("adult_pin")), std::nullopt);
+        QCOMPARE(rawColumn("PRAGMA user_version"), QStringList {"5"});
+        QCOMPARE(
+            rawColumn("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
+            (QStringList {"playlists", "channels", "hidden_categories", "app_settings"}));
+        awaitResult(DatabaseService::setSetting("adult_pin", "1234"));
+        awaitResult(DatabaseService::setSetting("adult_pin", "4321"));
+        QCOMPARE(awaitResult(DatabaseService::getSetting("adult_pin")), QStringLiteral("4321"));
+    }
+
+    void versionOneDatabaseIsUpgradedInOrder()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        {
+            SQLite::Database db = rawDatabase();
+            db.exec(
+                "CREATE TABLE playlists (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                "server_url TEXT NOT NULL, username TEXT NOT NULL, password TEXT NOT NULL, last_sync TEXT)");
+            db.exec(
+                "CREATE TABLE channels (id INTEGER PRIMARY KEY AUTOINCREMENT, playlist_id INTEGER NOT NULL, "
+                "stream_id TEXT NOT NULL, name TEXT NOT NULL, logo_url TEXT, group_title TEXT, "
+                "stream_url TEXT NOT NULL, is_favorite INTEGER DEFAULT 0)");
+            db.exec("INSERT INTO playlists (name, server_url, username, password) "
+                    "VALUES ('default', 'http://old', 'ana', 'plain-old')");
+            db.exec(
+                "INSERT INTO channels (playlist_id, stream_id, name, group_title, stream_url, is_favorite) "
+                "VALUES (1, '7', 'Antigo', 'Notícias', 'http://old/live/ana/plain-old/7.ts', 1)");
+            db.exec("PRAGMA user_version = 1");
+        }
+        const QList<Playlist> playlists = awaitResult(DatabaseService::getPlaylists());
+        QCOMPARE(playlists.size(), 1);
+        QCOMPARE(playlists[0].password, QStringLiteral("plain-old"));
+        const QList<Channel> channels = awaitResult(DatabaseService::getChannels(1, ContentType::live));
+        QCOMPARE(channels.size(), 1);
+        QCOMPARE(channels[0].contentType, ContentType::live);
+        QVERIFY(channels[0].isFavorite);
+        QCOMPARE(channels[0].addedYear, std::nullopt);
+        QCOMPARE(channels[0].streamUrl, QStringLiteral("http://old/live/ana/plain-old/7.ts"));
+
+        QCOMPARE(rawColumn("PRAGMA user_version"), QStringList {"5"});
+        QCOMPARE(rawColumn("SELECT name FROM pragma_table_info('channels')").mid(8),
+                 (QStringList {"content_type", "added_year"}));
+        QCOMPARE(
+            rawColumn("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
+            (QStringList {"playlists", "channels", "hidden_categories", "app_settings"}));
+    }
+
+    void entriesRoundTripInStorageOrder()
+    {
+        const qint64 id = addPlaylist();
+        const QList<Channel> written {
+            {std::nullopt, id, "9", "Filme", "http://img/p.jpg", "Ação",
+             server + "/movie/ana/" + secretPassword + "/9.mkv", false, ContentType::movie, 2021},
+            {std::nullopt, id, "3", "Outro", std::nullopt, std::nullopt,
+             server + "/movie/ana/" + secretPassword + "/3.mp4", true, ContentType::movie, std::nullopt},
+        };
+        awaitResult(DatabaseService::insertChannels(written));
+        const QList<Channel> read = awaitResult(DatabaseService::getChannels(id, ContentType::movie));
+        QCOMPARE(read.size(), 2);
+        for (int i = 0; i < read.size(); ++i) {
+            QVERIFY(read[i].id.has_value());
+            Channel expected = written[i];
+            expected.id = read[i].id;
+            expected.groupTitle = expected.groupTitle.value_or("Sem categoria");
+            QCOMPARE(read[i], expected);
+        }
+        QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::live)).isEmpty());
+    }
+
+    void groupsSortCodeUnitsWithDefaultGroupLast()
+    {
+        const qint64 id = addPlaylist();
+        QList<Channel> entries;
+        int n = 0;
+        for (const std::optional<QString> &group :
+             {std::optional<QString>("b"), std::optional<QString>("A"), std::optional<QString>(),
+              std::optional<QString>("ábaco"), std::optional<QString>("Sem categoria"),
+              std::optional<QString>("Z")})
+            entries.append(entry(id, QString::number(++n), group));
+        entries.append(entry(id, "99", QStringLiteral("Filmes"), ContentType::movie));
+        awaitResult(DatabaseService::insertChannels(entries));
+        QCOMPARE(awaitResult(DatabaseService::getGroups(id)),
+                 (QStringList {"A", "Z", "b", "ábaco", "Sem categoria"}));
+    }
+
+    void hiddenCategoryToggledTwiceLeavesNoRow()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::toggleHiddenCategory(id, "Esportes", ContentType::live));
+        awaitResult(DatabaseService::toggleHiddenCategory(id, "Esportes", ContentType::movie));
+        QList<HiddenCategoryRow> rows = awaitResult(DatabaseService::getHiddenCategories(id));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].groupTitle, QStringLiteral("Esportes"));
+        QCOMPARE(rows[0].playlistId, id);
+        awaitResult(DatabaseService::toggleHiddenCategory(id, "Esportes", ContentType::live));
+        rows = awaitResult(DatabaseService::getHiddenCategories(id));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].contentType, ContentType::movie);
+        awaitResult(DatabaseService::deletePlaylist(id));
+        QVERIFY(awaitResult(DatabaseService::getHiddenCategories(id)).isEmpty());
+        QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+    }
+
+    void favouritesFollowStreamIdAcrossRedownload()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
+        const Channel first = awaitResult(DatabaseService::getChannels(id, ContentType::live)).first();
+        awaitResult(DatabaseService::toggleFavorite(*first.id, true));
+        const QSet<QString> favorites = awaitResult(DatabaseService::getFavoriteStreamIds(id));
+        QCOMPARE(favorites, QSet<QString> {"1"});
+
+        awaitResult(DatabaseService::deleteChannels(id));
+        awaitResult(DatabaseService::insertChannels(
+            {entry(id, "2", "G"), entry(id, "1", "G"), entry(id, "1", "F", ContentType::movie)}));
+        awaitResult(DatabaseService::restoreFavorites(id, favorites));
+        const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+        QCOMPARE(live[0].isFavorite, false);
+        QCOMPARE(live[1].isFavorite, true);
+        QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].isFavorite);
+    }
+
+    void replaceCatalogueKeepsFavouritesAndSetsSync()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
+        awaitResult(DatabaseService::toggleFavorite(
+            *awaitResult(DatabaseService::getChannels(id, ContentType::live)).last().id, true));
+        awaitResult(DatabaseService::replaceCatalogue(id, {entry(id, "2", "H"), entry(id, "3", "H")}));
+        const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+        QCOMPARE(live.size(), 2);
+        QCOMPARE(live[0].streamId, QStringLiteral("2"));
+        QVERIFY(live[0].isFavorite);
+        QVERIFY(!live[1].isFavorite);
+        QVERIFY(awaitResult(DatabaseService::getPlaylists())[0].lastSync.has_value());
+    }
+
+    void failedReplaceLeavesCatalogueAsItWas()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
+        const QList<Channel> before = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+        awaitResult(DatabaseService::toggleFavorite(*before[0].id, true));
+        // The store refuses one entry half-way through the new catalogue.
+        rawDatabase().exec("CREATE TRIGGER refuse BEFORE INSERT ON channels WHEN NEW.stream_id = 'bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 awaitResult(DatabaseService::replaceCatalogue(
+                                     id, {entry(id, "5", "G"), entry(id, "bad", "G"), entry(id, "6", "G")})));
+        const QList<Channel> after = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after[0].id, before[0].id);
+        QVERIFY(after[0].isFavorite);
+        QCOMPARE(awaitResult(DatabaseService::getPlaylists())[0].lastSync, std::nullopt);
+    }
+
+    void emptyFavouriteRestoreRunsNoStatement()
+    {
+        // A folder that cannot exist: any statement would fail to open the database.
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        DatabaseService::setDatabaseFolder(blocker.fileName() + "/db");
+        awaitResult(DatabaseService::restoreFavorites(1, {}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, awaitResult(DatabaseService::restoreFavorites(1, {"1"})));
+    }
+
+    void passwordNeverReachesTheFile()
+    {
+        const qint64 id = addPlaylist();
+        const QString queryUrl = server + "/player_api.php?username=ana&password=" + secretPassword
+            + "&action=get_series_info&series_id=4";
+        const QString pathUrl = server + "/movie/ana/" + secretPassword + "/8.mp4";
+        Channel series = entry(id, "4", "S", ContentType::series);
+        series.streamUrl = queryUrl;
+        Channel movie = entry(id, "8", "M", ContentType::movie);
+        movie.streamUrl = pathUrl;
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), series, movie}));
+
+        QCOMPARE(awaitResult(DatabaseService::getPlaylists())[0].password, secretPassword);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::live))[0].streamUrl,
+                 entry(id, "1", "G").streamUrl);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series))[0].streamUrl, queryUrl);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].streamUrl, pathUrl);
+
+        QFile file(DatabaseService::databasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("ana"));
+        QVERIFY(!bytes.contains(secretPassword.toUtf8()));
+        QVERIFY(!bytes.contains(encoded(secretPassword).toUtf8()));
+    }
+
+    void plainLegacyPasswordStillReads()
+    {
+        addPlaylist();
+        rawDatabase().exec("UPDATE playlists SET password = 'legado123'");
+        QCOMPARE(awaitResult(DatabaseService::getPlaylists())[0].password, QStringLiteral("legado123"));
+    }
+
+    void brokenDatabaseFailsWithSentence_data()
+    {
+        QTest::addColumn<bool>("corrupt");
+        QTest::newRow("corrupt file") << true;
+        QTest::newRow("folder cannot be created") << false;
+    }
+    void brokenDatabaseFailsWithSentence()
+    {
+        QFETCH(bool, corrupt);
+        if (corrupt) {
+            QVERIFY(QDir().mkpath(folder()));
+            QFile file(DatabaseService::databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            QFile blocker(m_dir.filePath("not-a-folder"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            DatabaseService::setDatabaseFolder(blocker.fileName() + "/databases");
+        }
+        try {
+            awaitResult(DatabaseService::getPlaylists());
+            QFAIL("a broken database must fail");
+        } catch (const DatabaseError &error) {
+            QVERIFY(error.message().endsWith('.'));
+            QVERIFY(error.message().contains("banco de dados local"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

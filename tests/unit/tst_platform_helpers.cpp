@@ -1,0 +1,119 @@
+#include "platform/secret_protection.h"
+#include "services/device_service.h"
+#include "services/icon_switcher_service.h"
+#include "support/coro_test.h"
+#include "utils/logo_url.h"
+#include "utils/power.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPlatformHelpers : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("TuvoraTest");
+        QCoreApplication::setApplicationName("tst_platform_helpers");
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
+    }
+
+    void logoUrlFilter_data()
+    {
+        QTest::addColumn<std::optional<QString>>("url");
+        QTest::addColumn<std::optional<QString>>("expected");
+        const auto same = [](const char *url) {
+            QTest::newRow(url) << std::optional<QString>(url) << std::optional<QString>(url);
+        };
+        const auto none = [](const char *name, std::optional<QString> url) {
+            QTest::newRow(name) << url << std::optional<QString>();
+        };
+        same("HTTP://LOGOS.EXEMPLO/GLOBO.PNG");
+        same("https://logos.exemplo/a b.jpg");
+        same("http://x/svgfile.png");
+        none("svg with query", QStringLiteral("https://logos.exemplo/canal.svg?v=2"));
+        none("upper-case svg", QStringLiteral("http://x/a.SVG"));
+        none("ftp", QStringLiteral("ftp://logos.exemplo/a.png"));
+        none("leading space", QStringLiteral(" http://x/a.png"));
+        none("blank", QStringLiteral(" \t"));
+        none("relative", QStringLiteral("/logos/a.png"));
+        none("none", std::nullopt);
+    }
+    void logoUrlFilter()
+    {
+        QFETCH(std::optional<QString>, url);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(sanitizeLogoUrl(url), expected);
+    }
+
+    void deviceIdIsStableWithinTheProcess()
+    {
+        const QString first = awaitResult(DeviceService::getDeviceId());
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(awaitResult(DeviceService::getDeviceId()), first);
+    }
+
+    void storedDeviceIdIsGeneratedOnceAndKept()
+    {
+        QSettings().remove("device_id");
+        const QString generated = DeviceService::storedDeviceId();
+        QCOMPARE(QSettings().value("device_id").toString(), generated);
+        QCOMPARE(DeviceService::storedDeviceId(), generated);
+    }
+
+    void generatedUuidIsVersionFour()
+    {
+        static const QRegularExpression form(
+            "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+        QSet<QString> seen;
+        for (int i = 0; i < 64; ++i) {
+            const QString uuid = DeviceService::generateUuid();
+            QVERIFY2(form.match(uuid).hasMatch(), qPrintable(uuid));
+            seen.insert(uuid);
+        }
+        QCOMPARE(seen.size(), 64);
+    }
+
+    void secretRoundTripAndForeignValues()
+    {
+        const QString secret = QStringLiteral("sênha çom acentos & símbolos");
+        const QString sealed = SecretProtection::protect(secret);
+        QVERIFY(!sealed.contains(secret));
+        QVERIFY(SecretProtection::protect(secret) != sealed); // a fresh nonce every time
+        QCOMPARE(SecretProtection::unprotect(sealed), secret);
+        QCOMPARE(SecretProtection::unprotect("plain password"), std::nullopt);
+        QCOMPARE(SecretProtection::unprotect("YWJjZA=="), std::nullopt); // Base64, not sealed here
+        QCOMPARE(SecretProtection::unprotect(""), std::nullopt);
+        QCOMPARE(QFile(SecretProtection::keyFilePath()).permissions()
+                     & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
+
+        // Another user's key (here: another key file) cannot open it.
+        SecretProtection::setKeyFilePath(m_dir.filePath("other/secret.key"));
+        QCOMPARE(SecretProtection::unprotect(sealed), std::nullopt);
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
+        QCOMPARE(SecretProtection::unprotect(sealed), secret);
+    }
+
+    void desktopHelpersChangeNothing()
+    {
+        QCOMPARE(awaitResult(IconSwitcherService::setAlias("red")), std::nullopt);
+        // Without a screensaver service both calls are harmless, in any order and repeated.
+        allowSleep();
+        preventSleep();
+        preventSleep();
+        allowSleep();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatformHelpers)
+#include "tst_platform_helpers.moc"
