@@ -1,34 +1,33 @@
 #include "providers/catalogue_loader.h"
 
-#include "providers/worker_pool.h"
 #include "services/database_service.h"
 #include "services/xtream_service.h"
 #include "utils/app_error.h"
+#include "utils/worker_pool.h"
 
-#include <QCoro/QCoroFuture>
 #include <QLoggingCategory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcCatalogue, "tuvora.catalogue")
 
 namespace {
 
 // Variant keys are the costly part of indexing (title rules per movie), so they are split over
-// every catalogue worker.
+// every worker.
 QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
 {
     const qsizetype total = movies->size();
-    const qsizetype parts = std::max(1, CatalogueWorkers::pool()->maxThreadCount());
-    const qsizetype chunk = (total + parts - 1) / parts;
-    QList<QFuture<QStringList>> pending;
+    const qsizetype parts = std::max(1, WorkerPool::pool().maxThreadCount());
+    const qsizetype chunk = std::max<qsizetype>(1, (total + parts - 1) / parts);
+    std::vector<QCoro::Task<QStringList>> pending;
     for (qsizetype begin = 0; begin < total; begin += chunk) {
         const qsizetype end = std::min(total, begin + chunk);
-        pending.append(
-            CatalogueWorkers::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
+        pending.push_back(WorkerPool::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
     }
     QStringList keys;
     keys.reserve(total);
-    for (QFuture<QStringList> &part : pending)
-        keys.append(co_await part);
+    for (QCoro::Task<QStringList> &part : pending)
+        keys.append(co_await std::move(part));
     co_return keys;
 }
 
@@ -48,10 +47,10 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 
     auto views = buildViews(snapshot.groups, snapshot.movies, snapshot.series, snapshot.hiddenCategories);
     const QStringList variantKeys = co_await keys;
-    snapshot.index = co_await CatalogueWorkers::run(
-        [channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
-            return buildChannelIndex(channels, movies, variantKeys);
-        });
+    snapshot.index
+        = co_await WorkerPool::run([channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
+              return buildChannelIndex(channels, movies, variantKeys);
+          });
     snapshot.views = co_await views;
     co_return snapshot;
 }
@@ -59,7 +58,7 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, ChannelList movies,
                                                       ChannelList series, HiddenCategories hidden)
 {
-    co_return co_await CatalogueWorkers::run(
+    co_return co_await WorkerPool::run(
         [groups, movies, series, hidden] { return buildVisibleViews(groups, movies, series, hidden); });
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/app_config.h"
 #include "providers/catalogue_loader.h"
+#include "providers/release_on_worker.h"
 #include "providers/user_error.h"
-#include "providers/worker_pool.h"
 #include "services/admin_panel_service.h"
 #include "services/database_service.h"
 #include "services/device_service.h"
@@ -112,9 +112,13 @@ PlaylistProvider::PlaylistProvider(QObject *parent)
 
 PlaylistProvider::~PlaylistProvider()
 {
-    // The catalogue can hold hundreds of thousands of entries: free them on a worker.
-    CatalogueWorkers::release(std::move(m_channels), std::move(m_movies), std::move(m_series),
-                              std::move(m_index), std::move(m_views));
+    // The catalogue can hold hundreds of thousands of entries: the models let go first, so the last
+    // references are freed on a worker.
+    for (ChannelListModel *model :
+         {m_channelsModel, m_favoriteModel, m_filteredModel, m_moviesModel, m_seriesModel})
+        model->setList(emptyChannelList());
+    releaseOnWorker(std::move(m_channels), std::move(m_movies), std::move(m_series), std::move(m_index),
+                    std::move(m_views));
 }
 
 void PlaylistProvider::setLoading(bool loading)
@@ -249,12 +253,13 @@ QCoro::Task<> PlaylistProvider::logout()
         co_return;
 
     m_currentPlaylist.reset();
-    CatalogueWorkers::release(std::exchange(m_channels, emptyChannelList()),
-                              std::exchange(m_movies, emptyChannelList()),
-                              std::exchange(m_series, emptyChannelList()));
+    auto released = std::make_tuple(std::exchange(m_channels, emptyChannelList()),
+                                    std::exchange(m_movies, emptyChannelList()),
+                                    std::exchange(m_series, emptyChannelList()));
     m_groups.clear();
     setSelectedGroup(std::nullopt);
     m_channelsModel->setList(m_channels);
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 
@@ -310,13 +315,15 @@ QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
     if (!self)
         co_return;
 
-    CatalogueWorkers::release(
+    // The replaced lists are freed on a worker, after the models have let go of them.
+    auto released = std::make_tuple(
         std::exchange(m_channels, std::move(loaded.channels)),
         std::exchange(m_movies, std::move(loaded.movies)), std::exchange(m_series, std::move(loaded.series)),
         std::exchange(m_index, std::move(loaded.index)), std::exchange(m_views, std::move(loaded.views)));
     m_groups = std::move(loaded.groups);
     m_hiddenCategories = std::move(loaded.hiddenCategories);
     refreshModels();
+    releaseOnWorker(std::move(released));
     if (remembered && m_groups.contains(*remembered))
         setSelectedGroup(remembered);
     setLoading(false);
@@ -374,18 +381,21 @@ QCoro::Task<> PlaylistProvider::toggleFavorite(Channel entry)
     ChannelList series = (channels == m_channels && movies == m_movies)
         ? withFavoriteFlag(m_series, id, favorite)
         : m_series;
+    ChannelList groupBefore;
     for (auto it = m_index.channelsByGroup.begin(); it != m_index.channelsByGroup.end(); ++it) {
         ChannelList replaced = withFavoriteFlag(it.value(), id, favorite);
         if (replaced != it.value()) {
-            CatalogueWorkers::release(std::exchange(it.value(), std::move(replaced)));
+            groupBefore = std::exchange(it.value(), std::move(replaced));
             break;
         }
     }
-    CatalogueWorkers::release(std::exchange(m_channels, std::move(channels)),
-                              std::exchange(m_movies, std::move(movies)),
-                              std::exchange(m_series, std::move(series)),
-                              std::exchange(m_index.favoriteChannels, favouritesOf(*m_channels)));
+    auto released = std::make_tuple(std::move(groupBefore), std::exchange(m_channels, std::move(channels)),
+                                    std::exchange(m_movies, std::move(movies)),
+                                    std::exchange(m_series, std::move(series)),
+                                    std::exchange(m_index.favoriteChannels, emptyChannelList()));
+    m_index.favoriteChannels = favouritesOf(*m_channels);
     refreshModels();
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 
@@ -407,10 +417,11 @@ QCoro::Task<> PlaylistProvider::toggleHiddenCategory(QString group, QString cont
     if (!self)
         co_return;
     m_hiddenCategories = std::move(hidden);
-    CatalogueWorkers::release(std::exchange(m_views, std::move(views)));
+    VisibleViews released = std::exchange(m_views, std::move(views));
     if (m_selectedGroup && isHiddenCategory(*m_selectedGroup, ContentType::live))
         setSelectedGroup(std::nullopt);
     refreshModels();
+    releaseOnWorker(std::move(released));
     emit changed();
 }
 

@@ -143,7 +143,8 @@ void TestPlaylistProvider::initTestCase()
     DatabaseService::setDatabaseFolder(m_folder.path());
     AppConfig::setCurrent(AppConfig::defaults());
     Intervals::setScale(0.05);
-    m_demo = std::make_unique<DemoProvider>(QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
+    m_demo = std::make_unique<DemoProvider>(
+        QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
     QVERIFY(m_demo->started());
 }
 
@@ -158,7 +159,8 @@ void TestPlaylistProvider::clearFaults()
 {
     QNetworkAccessManager network;
     QEventLoop wait;
-    QNetworkReply *reply = network.deleteResource(QNetworkRequest(QUrl(m_demo->url(QStringLiteral("/__admin/faults")))));
+    QNetworkReply *reply
+        = network.deleteResource(QNetworkRequest(QUrl(m_demo->url(QStringLiteral("/__admin/faults")))));
     connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     wait.exec();
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
@@ -203,8 +205,9 @@ void TestPlaylistProvider::loginErrors_data()
     QTest::newRow("time-out, refused credentials, network error")
         << QStringList {"silent", "demo", "refused"} << QStringLiteral("bloqueado")
         << QStringLiteral("Usuário ou senha inválidos.");
-    QTest::newRow("every server fails") << QStringList {"silent", "refused"} << kUser
-                                        << QStringLiteral("Nenhum servidor respondeu. Verifique sua conexão.");
+    QTest::newRow("every server fails")
+        << QStringList {"silent", "refused"} << kUser
+        << QStringLiteral("Nenhum servidor respondeu. Verifique sua conexão.");
     QTest::newRow("no servers") << QStringList {} << kUser
                                 << QStringLiteral("Nenhum servidor configurado. Contate o suporte.");
 }
@@ -240,7 +243,8 @@ void TestPlaylistProvider::expiredAccountStopsTheSearch()
         SilentServer next;
         PlaylistProvider provider;
         awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
-        QCOMPARE(provider.errorText(), QStringLiteral("Assinatura vencida. Entre em contato com seu provedor."));
+        QCOMPARE(provider.errorText(),
+                 QStringLiteral("Assinatura vencida. Entre em contato com seu provedor."));
         QVERIFY(!provider.isLoading());
         QCOMPARE(next.connections(), 0);
     }
@@ -309,23 +313,26 @@ void TestPlaylistProvider::favouritesFollowStreamIdsAcrossSync()
         awaitResult(provider.toggleFavorite(entry));
         QCOMPARE(changes.size(), 1);
     }
-    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {first.streamId, second.streamId}));
+    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()),
+             (QSet<QString> {first.streamId, second.streamId}));
     QVERIFY(findByStreamId(provider.movies(), movie.streamId)->isFavorite);
     const ChannelList byGroup = provider.channelsByGroup().value(first.groupTitle.value());
     QVERIFY(findByStreamId(byGroup, first.streamId)->isFavorite);
 
     awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
-    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {first.streamId, second.streamId}));
+    QCOMPARE(favouriteStreamIds(provider.favoriteChannels()),
+             (QSet<QString> {first.streamId, second.streamId}));
     QVERIFY(findByStreamId(provider.movies(), movie.streamId)->isFavorite);
 
     // The server drops the first channel: its mark goes with it, the second one stays.
     QJsonArray live;
     for (const Channel &kept : {second, provider.channels()->at(2)})
         live.append(QJsonObject {{"stream_id", kept.streamId}, {"name", kept.name}, {"category_id", "1"}});
-    QVERIFY(injectFault(*m_demo, QJsonObject {{"pathPrefix", "/player_api.php"},
-                                               {"queryContains", "get_live_streams"},
-                                               {"body", QString::fromUtf8(QJsonDocument(live).toJson())},
-                                               {"count", 1}}));
+    QVERIFY(injectFault(*m_demo,
+                        QJsonObject {{"pathPrefix", "/player_api.php"},
+                                     {"queryContains", "get_live_streams"},
+                                     {"body", QString::fromUtf8(QJsonDocument(live).toJson())},
+                                     {"count", 1}}));
     awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
     QCOMPARE(provider.channels()->size(), 2);
     QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {second.streamId}));
@@ -352,7 +359,8 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
         QJsonObject fault;
     };
     const QList<Case> cases {
-        {"series list answers 500", {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_series"}, {"status", 500}}},
+        {"series list answers 500",
+         {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_series"}, {"status", 500}}},
         {"movie list cut mid-body",
          {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_vod_streams"}, {"truncateAfter", 200}}},
     };
@@ -383,7 +391,8 @@ void TestPlaylistProvider::newSignInStartsClean()
     const qint64 firstId = *provider.currentPlaylist()->id;
     awaitResult(provider.toggleFavorite(provider.channels()->at(0)));
     awaitResult(provider.toggleHiddenCategory(provider.groups().first(), ContentType::live));
-    awaitResult(provider.toggleHiddenCategory(provider.movies()->at(0).groupTitle.value(), ContentType::movie));
+    awaitResult(
+        provider.toggleHiddenCategory(provider.movies()->at(0).groupTitle.value(), ContentType::movie));
     QVERIFY(provider.visibleMovies()->size() < provider.movies()->size());
 
     signIn(provider); // the same account again
