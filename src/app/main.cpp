@@ -1,4 +1,8 @@
 #include "app/app_config.h"
+#include "media/vlc_engine.h"
+#include "providers/playlist_provider.h"
+#include "ui/app_state.h"
+#include "ui/image_cache.h"
 #include "ui/qml_application.h"
 
 #include <QCommandLineParser>
@@ -24,6 +28,17 @@ int main(int argc, char *argv[])
     AppConfig::setCurrent(AppConfig::load(parser.isSet(configOption) ? parser.value(configOption)
                                                                      : AppConfig::defaultFilePath()));
 
+    ImageCache::instance().setMaximumCount(2000);
+
+    VlcEngine::initialize();
+    stopLingeringVlcPlayers();
+
+    // One catalogue state for the whole run; QML reaches it as the PlaylistProvider singleton.
+    PlaylistProvider playlistProvider;
+    AppState::setPlaylistProvider(&playlistProvider);
+
+    // The root window sizes itself (1280 x 800, at least 860 x 800, neither full screen nor
+    // maximised nor minimised) as it is shown.
     QQmlApplicationEngine engine;
     QmlApplication::prepare(engine);
     QObject::connect(

@@ -2,6 +2,7 @@
 #include "demo_routes.h"
 #include "guide_site.h"
 #include "media_routes.h"
+#include "panel_site.h"
 #include "tpdb_site.h"
 #include "xtream_routes.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Folder of the generated media."),
                                          QStringLiteral("DIR"), QStringLiteral(TUVORA_DEMO_MEDIA_DIR));
     parser.addOptions({portOption, catalogueOption, seedOption, mediaOption});
+    PanelSite::addOptions(parser);
     parser.process(app);
 
     const std::optional<CatalogueSize> size = CatalogueSize::fromName(parser.value(catalogueOption));
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
     addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath());
     addGuideSiteRoutes(server);
     addTpdbRoutes(server);
+    PanelSite panelSite(server, parser);
 
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
     if (port == 0) {

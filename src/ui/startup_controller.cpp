@@ -1,0 +1,105 @@
+#include "ui/startup_controller.h"
+
+#include "app/app_config.h"
+#include "providers/playlist_provider.h"
+#include "services/admin_panel_service.h"
+#include "services/icon_switcher_service.h"
+#include "services/metadata_keys.h"
+#include "ui/app_state.h"
+#include "ui/branding.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcStartup, "tuvora.startup")
+
+namespace {
+
+QVariantList toVariant(const QList<DnsEntry> &entries)
+{
+    QVariantList list;
+    for (const DnsEntry &entry : entries)
+        list.append(entry.toJson().toVariantMap());
+    return list;
+}
+
+QCoro::Task<> applyLogo(const std::optional<AdminPanelConfig> &config)
+{
+    Branding &branding = Branding::instance();
+    if (config && config->logoUrl && !config->logoUrl->isEmpty()) {
+        auto file = co_await AdminPanelService::downloadAndCacheLogo(*config->logoUrl);
+        branding.setCachedLogoFile(file ? file : AdminPanelService::getCachedLogo());
+    } else if (config) {
+        AdminPanelService::clearCachedLogo();
+        branding.setCachedLogoFile(std::nullopt);
+    } else if (!branding.cachedLogoFile()) {
+        branding.setCachedLogoFile(AdminPanelService::getCachedLogo());
+    }
+}
+
+} // namespace
+
+StartupController::StartupController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void StartupController::checkSession()
+{
+    run(this, &AppState::playlistProvider());
+}
+
+void StartupController::setStatus(const QPointer<StartupController> &self, const QString &status)
+{
+    if (!self)
+        return;
+    self->m_status = status;
+    emit self->statusChanged();
+}
+
+QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistProvider *provider)
+{
+    const ProviderProfile profile = AppConfig::current().profile;
+    AdminPanelService::setToken(profile.appToken);
+    if (const auto error = co_await IconSwitcherService::setAlias(profile.appAlias))
+        qCDebug(lcStartup).noquote() << "[icon_switcher] ERROR: " + *error;
+
+    setStatus(self, QStringLiteral("Verificando configurações..."));
+    const std::optional<AdminPanelConfig> config = co_await AdminPanelService::fetchConfig();
+    if (config) {
+        MetadataKeys::setTmdbApiKey(config->tmdbApiKey);
+        MetadataKeys::setTpdbApiKey(config->tpdbApiKey);
+    }
+    co_await applyLogo(config);
+    if (!profile.appDisplayName.isEmpty())
+        Branding::instance().setWindowTitle(profile.appDisplayName);
+
+    setStatus(self, QStringLiteral("Carregando dados locais..."));
+    bool restored = false;
+    try {
+        restored = co_await provider->tryRestoreSession();
+    } catch (const std::exception &error) {
+        // An unreadable local store is no reason to stop: the user can still sign in again.
+        qCDebug(lcStartup).noquote() << "[StartupScreen] Stored session unavailable:" << error.what();
+    }
+    if (!self)
+        co_return;
+    if (restored) {
+        emit self->goToMain();
+        co_return;
+    }
+
+    const QList<DnsEntry> servers
+        = config && !config->dnsEntries.isEmpty() ? config->dnsEntries : profile.dnsEntries;
+    if (profile.autoLogin && !profile.xtreamUsername.isEmpty()) {
+        setStatus(self, QStringLiteral("Entrando automaticamente..."));
+        co_await provider->login(servers, profile.xtreamUsername, profile.xtreamPassword);
+        if (!self)
+            co_return;
+        if (!provider->error() && provider->currentPlaylist()) {
+            emit self->goToMain();
+            co_return;
+        }
+        provider->clearError();
+    }
+    emit self->goToLogin(toVariant(servers));
+}

@@ -1,0 +1,256 @@
+#include "panel_site.h"
+
+#include "demo_routes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonDocument>
+#include <QTimeZone>
+
+namespace {
+
+const QString defaultPanelToken = QStringLiteral("demo-panel-token");
+const QString defaultVersionToken
+    = QStringLiteral("e3b1f9a07c5d2e8b4a6f1c3d9e7b5a2f0c8d4e6b1a9f3c7e5d2b8a4f6c0e9d1a");
+
+// A small red badge with a play triangle, drawn once with ImageMagick.
+const QByteArray logoPng = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAGAAAABgEAYAAACyCKt7AAAABGdBTUEAALGPC/"
+    "xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABmJLR0T///////"
+    "8JWPfcAAAAB3RJTUUH6gwPDAofmGVzCAAABvRJREFUeNrt3V1sFEUAB/D/"
+    "fbT0iytSQoQCRoyhKA1SSQ6qYGOLCJpgIX2xGguGSIqhRKJoNEGjQqEhsUQQ0yhowwNp0MQXQgCtQbEXFSU1lsag4bNIoNCjQD+"
+    "uPR9mV7g7lt3b7t3c3v5/L5Ph2ruZY/"
+    "6dvZnZFiAiIiIiIidxyW7AuXPZ2ePGoVjUJvwkSv9HoiybKMrSH0U5Tfl3X57sdpMRwZAoO9eI8ugcUbaeFmVgnSi7/"
+    "IWFN29euoT2ZLcw6QEQAz73TVGrWi3KRmVA+"
+    "8Ykuz2UCoI3RFl3UZQtO0Ugrm9O9CsnPABiwHtfF7WVD4lyR02iX5fSQW2zKJvaRSBCDVa/"
+    "QsICIAZ+"
+    "0SFRC5SI0ndPol6P0lnwqij9v4ggnFhg1TO7rW6qGPjPbRK1jnJRcuDTSKiXxh0VyvjaYtUzWzYDiIbVKB9udk1O6vtDDrX8jJgRdk8x"
+    "+wwjngEiE8mBT8m0a3LkFUf8TM8AyjX+QVHrqJD9VhAB0w8rnxEMj8e4Z4DIVZ3AbNldJrolUBI5PvWZvARaqWxccd2eUom62KIut+"
+    "szfAmkbGCtF7XeetldJdKX95ayoaY5XuOcAapWye4SkXHqSQNtujNA5FmdnjZR+nJkd41In7qBlj9f66yRwRlgQkCUHPhkJ+"
+    "pnVPWQZSyDAfBvld0VIvPU08WxDAagzPROG5F86rH6WAYDUNomuwtE5qn3k8QyGIBp22R3gcg89UaqWAYD4PPK7gKRedp3EFp+"
+    "HJrIThgAcjQGgByNASBHYwDI0RgAHcoZEgTuHzo2eJ/s1pDVGACDlg4MTO/"
+    "5Fag+0P9eTyNwfvHwtaEW2a2ikTJ4GjQclt1QWdQZQMsbn3r35rwAvFLo9WW7gKxZrqWu/bJbTdHE/"
+    "6MrZrwzADr0AhDti57MF30PAhV7PHszLwBYAg9Gye4FaQWAl0AWeyl/oDn4F7BwX9/+K8eBk63Dnw3FESBKLgYgQf44HC4fmgrMr+5//"
+    "gqAd88O3uz9Hbh2PPz2cKfs1pGKAUiSJn8IfZOAosV973QXAF+3hX7ruwCEnwh3hxkIaRgASV5dNljU6wVKtvd1d+"
+    "cD7VnDj4cKZLfKeRgAyS4uRGHYCzxd0H/"
+    "waiew5vzAk9fmAZf3hOcNL5HduvTHVSAd8a4CWW1jacZTuQeA6kWeT7L6Ae8K1wzXCtnviv1wGdQk2QGI9lVmZkf+o4D/"
+    "H09JxinZrbEPLoOmCe5IW4szgI5UmwG0cEf67ngJZJJdAhCNO9KReAnkMNyRNoYBSHPckb47BsBhuCMdiQFwOKfvSDMABMC5O9JcBdJh"
+    "11Ugq9l9R5rLoCYxAHem/N0I2+AyKI2IOgOcej/rZME3sltjHf7OT7qjZT97nhlVCWz4LmMwdyxQUO064q4GAMyQ3TYrMQAEABh/"
+    "AOdcIeDL2aNq8h8Givvc33qPAKiW3bLE4iWQw328L+NEXgg4tjpr7NgeoLjP/"
+    "YP3suxWJQ9nAIdZGfAi6yyw7rL3g5xsYPRM1yz3vQC+l90yORiANDej3HXY8zewY0Xmv76pwAOT3C97HgEwCR/"
+    "KblsqYADS1G2nQRdlzgRQBg9stGyZLAxAmoi5H6BXuR/A4ceg9TAANlX2uXtLxh6goTHjtbyJwMRn3aM9VbJbZT8MgM38f0/"
+    "wQk9JRh2Ahdggu012xmXQFBe9A8ub4a3FGSDFOGUHNlUwAJI5dQc2VfASSBKn78CmCs4AScId2NTEACQId2DtgQGwGHdg7YUBGCHuwNo"
+    "bAxAn7sCmFwbAIO7ApicGQMdtN3+XgDuwaYf7AORoDAA5GgNAjsYAkKMxAORoBgMQ7JXdUCLzgiGtRwwGoHOt7C4Qmde5RusRgwE4+"
+    "pjsLhCZd3SO1iMGA9B6XnYXiMxrPa31iMEABNbK7gKReYF1Wo8YDEDXXFEGr8ruCpFxwRui7PJrfYVuAJQ/"
+    "ENEuanVcDSIbqbsYOX5jxbkP0LJddpeIjGvZqfcVhgMgknS9XtRqd8vuGpG22mZlvG7W+0qTO8FNf4oyeEV2V4luUT+jNrUb/"
+    "Q7dP5KnRZyTLzokah3lsrtOBEw/"
+    "JH7yn1hg9DtMnwVSXqhC1CrrZXednKyyId6BrzI9A0QTM0KNsuGwa7Lst4ScYPkZMfB3TzH7DJadBo1sSGWD7LeG0lll/"
+    "UgHvsqyGSCa8hnhoKgFZovSNyYp7w+lGXWxxX8s8tJ75BJ2P0DkNVnBRlHWNifuTaL0oy63F2yyeuCrEjYDaBEzQ+"
+    "56UataJcrG8aL05SS7PZQK1OVL9aRBy/bIfafESXoAoim/"
+    "dqRY1CYEROnfKsoy5RqvtE2U07aJ0sdf52IL6o1U6v0k6rF69XSxesiya67ekQUiIiIissx/"
+    "7T7CWZ+"
+    "PHccAAAAldEVYdGRhdGU6Y3JlYXRlADIwMjYtMTItMTVUMTI6MTA6MzErMDA6MDCGZJA6AAAAJXRFWHRkYXRlOm1vZGlmeQAyMDI2LTE"
+    "yLTE1VDEyOjEwOjMxKzAwOjAw9zkohgAAAABJRU5ErkJggg==");
+
+QCommandLineOption panelTokenOption()
+{
+    return {QStringLiteral("panel-token"), QStringLiteral("Bearer token the panel accepts."),
+            QStringLiteral("TOKEN"), defaultPanelToken};
+}
+
+QCommandLineOption versionTokenOption()
+{
+    return {QStringLiteral("version-token"), QStringLiteral("Bearer token the version service accepts."),
+            QStringLiteral("TOKEN"), defaultVersionToken};
+}
+
+bool authorised(const QHttpServerRequest &request, const QString &token)
+{
+    return request.value("Authorization") == "Bearer " + token.toUtf8();
+}
+
+Reply jsonReply(const QJsonObject &object, int status = 200)
+{
+    Reply reply = Reply::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    reply.status = status;
+    return reply;
+}
+
+Reply unauthorised()
+{
+    return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Unauthorized")}},
+                     401);
+}
+
+QString ownBaseUrl(const QHttpServerRequest &request)
+{
+    return QStringLiteral("http://") + QString::fromUtf8(request.value("Host"));
+}
+
+QJsonObject team(int id, const QString &name)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("logo"), QJsonValue::Null}};
+}
+
+QJsonObject fixture(int id, const QDate &date, int hour, const QString &status, const QJsonObject &home,
+                    const QJsonObject &away, const QJsonObject &league, const QStringList &broadcasters)
+{
+    const QDateTime kickOff(date, QTime(hour, 0), QTimeZone(-3 * 3600));
+    const bool started = status != QLatin1String("NS");
+    return {
+        {QStringLiteral("fixtureId"), id},
+        {QStringLiteral("date"), kickOff.toString(Qt::ISODate)},
+        {QStringLiteral("statusShort"), status},
+        {QStringLiteral("elapsed"), status == QLatin1String("2H") ? QJsonValue(67) : QJsonValue::Null},
+        {QStringLiteral("homeTeam"), home},
+        {QStringLiteral("awayTeam"), away},
+        {QStringLiteral("homeScore"), started ? QJsonValue(1) : QJsonValue::Null},
+        {QStringLiteral("awayScore"), started ? QJsonValue(0) : QJsonValue::Null},
+        {QStringLiteral("league"), league},
+        {QStringLiteral("broadcasters"), QJsonArray::fromStringList(broadcasters)},
+        {QStringLiteral("externalBroadcasters"), QJsonArray {}},
+    };
+}
+
+QJsonArray fixturesFor(const QDate &date)
+{
+    const QJsonObject brasileirao {{QStringLiteral("id"), 71},
+                                   {QStringLiteral("name"), QStringLiteral("Brasileirão Série A")},
+                                   {QStringLiteral("country"), QStringLiteral("Brazil")}};
+    const QJsonObject libertadores {{QStringLiteral("id"), 13},
+                                    {QStringLiteral("name"), QStringLiteral("Copa Libertadores")},
+                                    {QStringLiteral("country"), QStringLiteral("World")}};
+    return {
+        fixture(1001, date, 16, QStringLiteral("NS"), team(1, QStringLiteral("Flamengo")),
+                team(2, QStringLiteral("Palmeiras")), brasileirao, {QStringLiteral("Premiere")}),
+        fixture(1002, date, 18, QStringLiteral("2H"), team(3, QStringLiteral("Corinthians")),
+                team(4, QStringLiteral("São Paulo")), brasileirao, {QStringLiteral("Demo Esportes HD")}),
+        fixture(1003, date, 13, QStringLiteral("FT"), team(5, QStringLiteral("Grêmio")),
+                team(6, QStringLiteral("Boca Juniors")), libertadores, {QStringLiteral("ESPN")}),
+    };
+}
+
+} // namespace
+
+void PanelSite::addOptions(QCommandLineParser &parser)
+{
+    parser.addOption(panelTokenOption());
+    parser.addOption(versionTokenOption());
+}
+
+PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
+    : m_panelToken(parser.value(panelTokenOption()))
+    , m_versionToken(parser.value(versionTokenOption()))
+    , m_version {{QStringLiteral("version"), QStringLiteral("1.0.0")},
+                 {QStringLiteral("release_notes"), QString()},
+                 {QStringLiteral("download_url"), QString()}}
+{
+    const auto record = [this](const QHttpServerRequest &request) {
+        m_received.append(QJsonObject {
+            {QStringLiteral("path"), request.url().path()},
+            {QStringLiteral("query"), request.url().query(QUrl::FullyDecoded)},
+            {QStringLiteral("body"), QJsonDocument::fromJson(request.body()).object()},
+        });
+    };
+
+    addRoute(server, QStringLiteral("/api/config"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        const QString base = ownBaseUrl(request);
+        QJsonObject config {
+                {QStringLiteral("success"), true},
+                {QStringLiteral("clientName"), QStringLiteral("Tuvora Demo")},
+                {QStringLiteral("dnsEntries"), QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
+                                                                        {QStringLiteral("name"), QStringLiteral("Demo")},
+                                                                        {QStringLiteral("url"), base}}}},
+                {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
+                {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
+                {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
+                {QStringLiteral("renewalMessage"),
+                 QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
+        };
+        for (auto it = m_configOverride.begin(); it != m_configOverride.end(); ++it) {
+            if (it.value().isNull())
+                config.remove(it.key());
+            else
+                config.insert(it.key(), it.value());
+        }
+        return jsonReply(config);
+    });
+
+    for (const QString &path : {QStringLiteral("/api/login-event"), QStringLiteral("/api/device-logout")}) {
+        addRoute(server, path, [this, record](const QHttpServerRequest &request) {
+            if (!authorised(request, m_panelToken))
+                return unauthorised();
+            record(request);
+            return jsonReply({{QStringLiteral("success"), true}});
+        });
+    }
+
+    addRoute(server, QStringLiteral("/api/heartbeat"), [this, record](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        record(request);
+        if (m_heartbeatMode == QLatin1String("revoke"))
+            return jsonReply({{QStringLiteral("ok"), false}});
+        if (m_heartbeatMode == QLatin1String("text"))
+            return jsonReply({{QStringLiteral("ok"), QStringLiteral("true")}});
+        if (m_heartbeatMode == QLatin1String("403"))
+            return jsonReply({{QStringLiteral("ok"), false}}, 403);
+        if (m_heartbeatMode == QLatin1String("503"))
+            return Reply::plain(503, "maintenance");
+        return jsonReply({{QStringLiteral("ok"), true}});
+    });
+
+    addRoute(server, QStringLiteral("/api/football/fixtures"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_panelToken))
+            return unauthorised();
+        if (m_fixturesMode == QLatin1String("500"))
+            return Reply::plain(500, "boom");
+        if (m_fixturesMode == QLatin1String("error"))
+            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
+        const QString dateText = request.query().queryItemValue(QStringLiteral("date"));
+        const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
+                             400);
+        return jsonReply({{QStringLiteral("success"), true},
+                          {QStringLiteral("date"), dateText},
+                          {QStringLiteral("fixtures"), fixturesFor(date)}});
+    });
+
+    // Any file name serves the same picture, so tests can ask for any extension.
+    addPrefixRoute(server, QStringLiteral("/panel/logo/"), [](const QHttpServerRequest &) {
+        return Reply {200, "image/png", logoPng, {}, {}, -1};
+    });
+
+    addRoute(server, QStringLiteral("/api/v1/version"), [this](const QHttpServerRequest &request) {
+        if (!authorised(request, m_versionToken))
+            return unauthorised();
+        return jsonReply(m_version);
+    });
+
+    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500>, config (members
+    // replacing the built-in ones, null removing one), version (the whole answer); GET received.
+    addPrefixRoute(server, QStringLiteral("/__admin/panel/"), [this](const QHttpServerRequest &request) {
+        const QString command = request.url().path().mid(QStringLiteral("/__admin/panel/").size());
+        const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+        if (command.startsWith(QLatin1String("heartbeat/")))
+            m_heartbeatMode = command.section(u'/', 1);
+        else if (command.startsWith(QLatin1String("fixtures/")))
+            m_fixturesMode = command.section(u'/', 1);
+        else if (command == QLatin1String("config"))
+            m_configOverride = body;
+        else if (command == QLatin1String("version"))
+            m_version = body;
+        else if (command == QLatin1String("received"))
+            return jsonReply({{QStringLiteral("received"), m_received}});
+        else
+            return Reply::plain(404);
+        return Reply::plain(200);
+    });
+}
