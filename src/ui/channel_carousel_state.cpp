@@ -1,6 +1,6 @@
 #include "ui/channel_carousel_state.h"
 
-#include "ui/tv_keys.h"
+#include "ui/key_map.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ void ChannelCarouselState::endDrag()
 
 bool ChannelCarouselState::handleKey(int key)
 {
-    if (TvKeys::isConfirm(key)) {
+    if (KeyMap::isSelect(key)) {
         if (fits(m_index))
             emit playRequested(m_index);
         return true;

@@ -48,11 +48,8 @@ void ChannelsTabController::setProvider(PlaylistProvider *provider)
             refreshChannels();
             emit nowPlayingChanged();
         });
-        connect(m_provider, &PlaylistProvider::selectedGroupChanged, this, [this] {
-            emit selectedKeyChanged();
-            refreshChannels();
-            emit groupChanged();
-        });
+        connect(m_provider, &PlaylistProvider::selectedGroupChanged, this,
+                &ChannelsTabController::onGroupChanged);
     }
     emit providerChanged();
     refreshGroups();
@@ -233,6 +230,16 @@ QString ChannelsTabController::maskedStreamUrl(const QString &url) const
     if (password.isEmpty())
         return url;
     return QString(url).replace(password, QStringLiteral("********"));
+}
+
+void ChannelsTabController::onGroupChanged()
+{
+    emit selectedKeyChanged();
+    refreshChannels();
+    const QString key = selectedKey();
+    const ChannelList logos = key.isEmpty() || key == LiveGroups::favoritesKey ? m_provider->favoriteChannels()
+                                                                                 : m_provider->filteredChannels();
+    m_prewarmer.prewarm(*logos);
 }
 
 void ChannelsTabController::refreshGroups()

@@ -5,6 +5,7 @@
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"
 #include "ui/live_player_controller.h"
+#include "ui/logo_prewarmer.h"
 #include "utils/live_groups.h"
 
 #include <QObject>
@@ -95,10 +96,9 @@ signals:
     // The shown list is another list (another group, a search, a reload), not the same one with
     // a changed mark.
     void listReplaced();
-    // The selected group changed: the views pre-load its logos.
-    void groupChanged();
 
 private:
+    void onGroupChanged();
     void refreshGroups();
     void refreshChannels();
     ChannelList computeShownList();
@@ -117,4 +117,5 @@ private:
     int m_carouselTarget = -1;
     std::optional<Channel> m_current;
     LivePlayerController m_player;
+    LogoPrewarmer m_prewarmer;
 };

@@ -2,11 +2,31 @@
 
 #include "media/vlc_engine.h"
 #include "media/vlc_player.h"
+#include "utils/app_error.h"
 #include "utils/intervals.h"
+#include "utils/power.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 
 using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(lcLivePlayer, "tuvora.liveplayer")
+
+namespace {
+
+// Keeping the screen awake only decorates full screen: a failure never stops it.
+void keepAwake(bool awake)
+{
+    try {
+        awake ? preventSleep() : allowSleep();
+    } catch (const AppException &error) {
+        qCWarning(lcLivePlayer).noquote() << "[ChannelsTab] Power request failed:" << error.what();
+    }
+}
+
+} // namespace
 
 LivePlayerController::LivePlayerController(QObject *parent)
     : QObject(parent)
@@ -24,6 +44,7 @@ LivePlayerController::LivePlayerController(QObject *parent)
 LivePlayerController::~LivePlayerController()
 {
     stop();
+    keepAwake(false);
 }
 
 void LivePlayerController::open(const QString &url)
@@ -108,6 +129,7 @@ void LivePlayerController::toggleFullscreen()
     m_controlRow.close();
     setFullscreen(!m_fullscreen);
     emit fullscreenRequested(m_fullscreen);
+    keepAwake(m_fullscreen);
     if (!m_fullscreen)
         emit fullscreenLeft();
 }
@@ -117,6 +139,7 @@ void LivePlayerController::exitFullscreen()
     if (!m_fullscreen)
         return;
     setFullscreen(false);
+    keepAwake(false);
 }
 
 void LivePlayerController::leaveFullscreen()
@@ -125,6 +148,7 @@ void LivePlayerController::leaveFullscreen()
         return;
     setFullscreen(false);
     emit fullscreenRequested(false);
+    keepAwake(false);
 }
 
 void LivePlayerController::setOverlayVisible(bool visible)

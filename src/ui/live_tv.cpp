@@ -1,6 +1,7 @@
 #include "ui/live_tv.h"
 
-#include "ui/tv_keys.h"
+#include "ui/image_cache.h"
+#include "ui/key_map.h"
 #include "utils/adult_content.h"
 #include "utils/live_channels.h"
 
@@ -12,7 +13,7 @@ QVariantMap LiveTv::logoFor(const QString &name, const QString &ownLogoUrl)
 
 QString LiveTv::imageSource(const QString &url)
 {
-    return url;
+    return ImageCache::instance().source(url);
 }
 
 bool LiveTv::isAdultCategory(const QString &group)
@@ -22,5 +23,5 @@ bool LiveTv::isAdultCategory(const QString &group)
 
 bool LiveTv::isConfirm(int key)
 {
-    return TvKeys::isConfirm(key);
+    return KeyMap::isSelect(key);
 }

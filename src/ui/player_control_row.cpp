@@ -1,8 +1,17 @@
 #include "ui/player_control_row.h"
 
-#include "ui/tv_keys.h"
+#include "ui/key_map.h"
 
 #include <algorithm>
+
+namespace {
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
 
 void PlayerControlRow::setFullscreen(bool fullscreen)
 {
@@ -39,13 +48,13 @@ void PlayerControlRow::collapse()
 bool PlayerControlRow::handleClosed(int key, bool autoRepeat)
 {
     if (m_fullscreen) {
-        if (TvKeys::isBack(key)) {
+        if (KeyMap::isBack(key)) {
             if (autoRepeat)
                 return false;
             emit fullscreenToggleRequested();
             return true;
         }
-        if (!TvKeys::isArrow(key) && !TvKeys::isConfirm(key))
+        if (!isArrow(key) && !KeyMap::isSelect(key))
             return false;
         if (m_hasChannel) {
             emit overlayPinRequested();
@@ -53,7 +62,7 @@ bool PlayerControlRow::handleClosed(int key, bool autoRepeat)
         }
         return true;
     }
-    if (TvKeys::isConfirm(key)) {
+    if (KeyMap::isSelect(key)) {
         if (autoRepeat || !m_hasChannel)
             return false;
         open();
@@ -68,10 +77,10 @@ bool PlayerControlRow::handleClosed(int key, bool autoRepeat)
 
 bool PlayerControlRow::handleOpen(int key, bool autoRepeat)
 {
-    if (TvKeys::isBack(key) || TvKeys::isConfirm(key)) {
+    if (KeyMap::isBack(key) || KeyMap::isSelect(key)) {
         if (autoRepeat)
             return false;
-        if (TvKeys::isBack(key))
+        if (KeyMap::isBack(key))
             close();
         else
             run(m_index);

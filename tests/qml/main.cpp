@@ -6,6 +6,7 @@
 #include "services/database_service.h"
 #include "support/coro_test.h"
 #include "support/live_catalogue.h"
+#include "ui/app_state.h"
 #include "ui/qml_application.h"
 #include "utils/intervals.h"
 
@@ -44,6 +45,7 @@ public slots:
         // Streams point at a closed loopback port: the player is real but never plays.
         LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
         m_provider = new PlaylistProvider(this);
+        AppState::setPlaylistProvider(m_provider);
         if (!awaitResult(m_provider->tryRestoreSession()))
             qFatal("the test catalogue was not restored");
     }
@@ -51,7 +53,6 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlApplication::prepare(*engine);
-        qmlRegisterSingletonInstance("Tuvora", 1, 0, "PlaylistProvider", m_provider);
         engine->rootContext()->setContextProperty(QStringLiteral("keys"), &m_keys);
     }
 

@@ -8,7 +8,7 @@ FocusScope {
     id: carousel
 
     required property ChannelsTabController controller
-    readonly property ChannelListModel channels: controller.channels
+    readonly property var channels: controller.channels
     readonly property alias state: carouselState
     // Bumped when a mark of the shown rows changes, so the centred card reads its channel again.
     property int revision: 0
