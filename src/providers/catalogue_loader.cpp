@@ -22,7 +22,8 @@ QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
     std::vector<QCoro::Task<QStringList>> pending;
     for (qsizetype begin = 0; begin < total; begin += chunk) {
         const qsizetype end = std::min(total, begin + chunk);
-        pending.push_back(WorkerPool::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
+        pending.push_back(
+            WorkerPool::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
     }
     QStringList keys;
     keys.reserve(total);
@@ -47,10 +48,12 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 
     auto views = buildViews(snapshot.groups, snapshot.movies, snapshot.series, snapshot.hiddenCategories);
     const QStringList variantKeys = co_await keys;
-    snapshot.index
-        = co_await WorkerPool::run([channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
-              return buildChannelIndex(channels, movies, variantKeys);
-          });
+    // Each worker lambda is made in a statement of its own: g++ 12 destroys the captures of a lambda
+    // that is a temporary of a co_await expression twice.
+    auto indexing = WorkerPool::run([channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
+        return buildChannelIndex(channels, movies, variantKeys);
+    });
+    snapshot.index = co_await std::move(indexing);
     snapshot.views = co_await views;
     co_return snapshot;
 }
@@ -58,8 +61,9 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, ChannelList movies,
                                                       ChannelList series, HiddenCategories hidden)
 {
-    co_return co_await WorkerPool::run(
+    auto building = WorkerPool::run(
         [groups, movies, series, hidden] { return buildVisibleViews(groups, movies, series, hidden); });
+    co_return co_await std::move(building);
 }
 
 QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)

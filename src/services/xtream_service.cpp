@@ -71,8 +71,11 @@ QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls
         qCDebug(lcXtream) << "[XtreamService] categories" << action << "answered" << response.status;
         co_return XtreamCatalogue::CategoryMap {};
     }
-    co_return co_await WorkerPool::run(
+    // Started in its own statement: g++ 12 mishandles a capturing lambda that is a temporary of a
+    // co_await expression (its captures are destroyed twice).
+    auto parsing = WorkerPool::run(
         [response = std::move(response)] { return XtreamCatalogue::parseCategories(response); });
+    co_return co_await std::move(parsing);
 }
 
 } // namespace
@@ -128,11 +131,12 @@ QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind)
     Http::Response response = co_await get(urls.action(QLatin1String(request.listAction)), request.timeout);
     if (response.status != 200)
         throw AppException(QLatin1String(request.failure) + QString::number(response.status));
-    co_return co_await WorkerPool::run([kind, urls, response = std::move(response),
-                                        categories = std::move(categories),
-                                        playlistId = m_playlist.id.value_or(0)] {
-        return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
-    });
+    auto parsing
+        = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
+                           playlistId = m_playlist.id.value_or(0)] {
+              return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
+          });
+    co_return co_await std::move(parsing);
 }
 
 QCoro::Task<std::optional<XtreamSeriesInfo>> XtreamService::fetchSeriesInfo(QString seriesId) const
