@@ -10,19 +10,19 @@ FocusScope {
 
     // The signed-in account (the catalogue state loads its channels).
     property var playlist
-    readonly property bool isFullscreen: controller.player.isFullscreen
-    readonly property alias controller: controller
-    readonly property bool wideLayout: controller.isWideLayout(width)
+    readonly property bool isFullscreen: tabController.player.isFullscreen
+    readonly property alias controller: tabController
+    readonly property bool wideLayout: tabController.isWideLayout(width)
     signal fullscreenChangeRequested(bool fullscreen)
 
     function playChannel(channel) {
-        controller.playChannel(channel)
+        tabController.playChannel(channel)
     }
     function stopEmbeddedPlayer() {
-        controller.stopEmbeddedPlayer()
+        tabController.stopEmbeddedPlayer()
     }
     function exitFullscreen() {
-        controller.player.exitFullscreen()
+        tabController.player.exitFullscreen()
     }
     function requestDefaultFocus() {
         if (layout.item && layout.item.playerBox)
@@ -32,11 +32,11 @@ FocusScope {
     }
 
     ChannelsTabController {
-        id: controller
+        id: tabController
         provider: PlaylistProvider
     }
     Connections {
-        target: controller.player
+        target: tabController.player
         function onFullscreenRequested(fullscreen) {
             tab.fullscreenChangeRequested(fullscreen)
         }
@@ -45,7 +45,7 @@ FocusScope {
         }
     }
     // The catalogue loads after the first frame, so the tab shows at once.
-    Component.onCompleted: Qt.callLater(controller.start)
+    Component.onCompleted: Qt.callLater(tabController.start)
 
     Loader {
         id: layout
@@ -57,7 +57,7 @@ FocusScope {
     Component {
         id: wideComponent
         WideLayout {
-            controller: controller
+            controller: tabController
             onInfoRequested: entry => {
                 infoDialog.entry = entry
                 infoDialog.open()
@@ -66,20 +66,20 @@ FocusScope {
     }
     Component {
         id: narrowComponent
-        NarrowLayout { controller: controller }
+        NarrowLayout { controller: tabController }
     }
     Loader {
         anchors.fill: parent
         active: tab.isFullscreen
         focus: tab.isFullscreen
         sourceComponent: FullscreenView {
-            controller: controller
+            controller: tabController
             Component.onCompleted: forceActiveFocus()
         }
     }
     ChannelInfoDialog {
         id: infoDialog
         parent: tab
-        controller: controller
+        controller: tabController
     }
 }

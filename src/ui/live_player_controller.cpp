@@ -7,7 +7,6 @@
 #include "utils/power.h"
 
 #include <QLoggingCategory>
-
 #include <algorithm>
 
 using namespace std::chrono_literals;

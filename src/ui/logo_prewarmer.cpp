@@ -4,53 +4,61 @@
 #include "utils/intervals.h"
 #include "utils/live_channels.h"
 
-#include <QCoro/QCoroTimer>
-#include <QSet>
-#include <vector>
+#include <QTimer>
+#include <memory>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<> loadIntoImageCache(QString url)
+void loadIntoImageCache(const QString &url, QObject *context, std::function<void()> done)
 {
-    co_await ImageCache::instance().load(QUrl(url));
+    ImageCache::instance().fetch(QUrl(url), context, [done = std::move(done)](const QImage &) { done(); });
 }
 
 } // namespace
 
-LogoPrewarmer::LogoPrewarmer(Loader load)
-    : m_load(load ? std::move(load) : Loader(loadIntoImageCache))
-    , m_generation(std::make_shared<quint64>(0))
+LogoPrewarmer::LogoPrewarmer(Loader load, QObject *parent)
+    : QObject(parent)
+    , m_load(load ? std::move(load) : Loader(loadIntoImageCache))
 {
 }
 
-LogoPrewarmer::~LogoPrewarmer()
+void LogoPrewarmer::prewarm(const QList<Channel> &channels)
 {
-    // A walk still running sees a newer generation and stops at its next batch.
-    ++*m_generation;
+    m_channels = channels;
+    m_next = 0;
+    m_handled.clear();
+    startBatch(++m_walk);
 }
 
-QCoro::Task<> LogoPrewarmer::prewarm(QList<Channel> channels)
+void LogoPrewarmer::startBatch(quint64 walk)
 {
-    const std::shared_ptr<quint64> generation = m_generation;
-    const quint64 mine = ++*generation;
-    const Loader load = m_load;
-    QSet<QString> handled;
-    for (qsizetype start = 0; start < channels.size(); start += batchSize) {
-        std::vector<QCoro::Task<>> batch;
-        for (qsizetype i = start; i < std::min(channels.size(), start + batchSize); ++i) {
-            const Channel &channel = channels.at(i);
-            const QString url = LiveChannels::logoFor(channel.name, channel.logoUrl.value_or(QString())).url;
-            if (url.isEmpty() || handled.contains(url))
-                continue;
-            handled.insert(url);
-            batch.push_back(load(url));
-        }
-        for (QCoro::Task<> &loading : batch)
-            co_await loading;
-        co_await QCoro::sleepFor(Intervals::scaled(8ms));
-        if (*generation != mine)
-            co_return;
+    if (walk != m_walk)
+        return;
+    if (m_next >= m_channels.size()) {
+        m_channels.clear();
+        emit finished();
+        return;
     }
+    QStringList urls;
+    const qsizetype end = std::min(m_channels.size(), m_next + batchSize);
+    for (; m_next < end; ++m_next) {
+        const Channel &channel = m_channels.at(m_next);
+        const QString url = LiveChannels::logoFor(channel.name, channel.logoUrl.value_or(QString())).url;
+        if (!url.isEmpty() && !m_handled.contains(url)) {
+            m_handled.insert(url);
+            urls.append(url);
+        }
+    }
+    // One count more than the loads, taken off after they all started: a load that completes at
+    // once cannot end the batch early.
+    auto pending = std::make_shared<qsizetype>(urls.size() + 1);
+    const auto done = [this, walk, pending] {
+        if (--*pending == 0)
+            QTimer::singleShot(Intervals::scaled(8ms), this, [this, walk] { startBatch(walk); });
+    };
+    for (const QString &url : urls)
+        m_load(url, this, done);
+    done();
 }

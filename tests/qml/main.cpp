@@ -12,8 +12,8 @@
 
 #include <QKeyEvent>
 #include <QQmlContext>
-#include <QQuickWindow>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -40,7 +40,11 @@ public slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         DatabaseService::setDatabaseFolder(m_folder.path());
-        AppConfig::setCurrent(AppConfig::defaults());
+        // Nothing leaves the machine: the guide and its logos point at a closed loopback port.
+        AppConfig config = AppConfig::defaults();
+        config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        AppConfig::setCurrent(config);
         Intervals::setScale(0.01);
         // Streams point at a closed loopback port: the player is real but never plays.
         LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));

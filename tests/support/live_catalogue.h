@@ -19,11 +19,11 @@ struct Entry
 };
 
 inline constexpr Entry kEntries[] = {
-    {"Globo SP", "Abertos", false},     {"SBT", "Abertos", true},
-    {"Record", "Abertos", false},       {"ESPN Brasil", "Esportes", false},
-    {"SporTV", "Esportes", false},      {"Premiere", "Esportes", false},
-    {"Combate", "Esportes", false},     {"Canal Teste", nullptr, false},
-    {"Cine 24h", "Filmes 24H", false},  {"ESPN XXX", "XXX Adultos", false},
+    {"Globo SP", "Abertos", false},         {"SBT", "Abertos", true},
+    {"Record", "Abertos", false},           {"ESPN Brasil", "Esportes", false},
+    {"SporTV", "Esportes", false},          {"Premiere", "Esportes", false},
+    {"Combate", "Esportes", false},         {"Canal Teste", nullptr, false},
+    {"Cine 24h", "Filmes 24H", false},      {"ESPN XXX", "XXX Adultos", false},
     {"Cartoon Network", "Infantil", false},
 };
 
