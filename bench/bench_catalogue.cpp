@@ -9,6 +9,7 @@
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "utils/worker_pool.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
@@ -68,7 +69,7 @@ void insertBare(const QString &path, const QList<Channel> &entries)
                              "stream_url, is_favorite, content_type, added_year) VALUES (?,?,?,?,?,?,?,?,?)");
     const auto text = [](const QString &value) { return value.toStdString(); };
     for (const Channel &entry : entries) {
-        insert.bind(1, entry.playlistId);
+        insert.bind(1, static_cast<int64_t>(entry.playlistId));
         insert.bind(2, text(entry.streamId));
         insert.bind(3, text(entry.name));
         entry.logoUrl ? insert.bind(4, text(*entry.logoUrl)) : insert.bind(4);
@@ -124,6 +125,8 @@ int main(int argc, char *argv[])
         Bench::print("sign-in: peak resident memory", Bench::peakRssMb(), "MB");
     }
 
+    // Restore runs at start-up with nothing else going on: let the signed-in catalogue be freed first.
+    WorkerPool::pool().waitForDone();
     {
         PlaylistProvider provider;
         Bench::StallMeter stall;

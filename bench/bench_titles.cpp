@@ -1,13 +1,20 @@
-// Title rules over a catalogue-sized movie list: the variant keys the catalogue index computes at
-// every start, regrouping a list for a screen, and guide ids for live channel names. The floor is a
-// plain lower-casing pass over the same titles.
+// Title rules over the demo provider's large movie list: the variant keys the catalogue index
+// computes at every start, regrouping a list for a screen, the adult test of every entry, and guide
+// ids for live channel names. The floor is a plain lower-casing pass over the same titles.
 
 #include "services/guide_channel_map.h"
+#include "services/net/http_client.h"
 #include "services/tmdb_service.h"
 #include "support/bench_support.h"
+#include "support/coro_test.h"
+#include "support/demo_provider.h"
+#include "utils/adult_content.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <ctime>
@@ -15,55 +22,42 @@
 
 namespace {
 
-constexpr int movieCount = 150000;
 constexpr int channelNameCount = 10000;
 constexpr int runs = 5;
 
-// Titles shaped like a Brazilian provider's movie list: one film in several copies, each named
-// with its own mix of year, brackets, bars and quality or language tags.
-QList<Channel> syntheticMovies()
+// The movie list of the demo provider's large catalogue (150,000 entries shaped like a Brazilian
+// reseller's: copies of one film, bracketed tags, years, adult groups).
+QList<Channel> demoMovies()
 {
-    static const QStringList words {
-        "O",       "A",         "Os",      "As",         "Poderoso",   "Chefão",   "Cidade", "de",
-        "Deus",    "Tropa",     "Elite",   "Central",    "do",         "Brasil",   "Auto",   "Compadecida",
-        "Matrix",  "Duna",      "Parte",   "Dois",       "Vingadores", "Ultimato", "Homem",  "Aranha",
-        "Velozes", "Furiosos",  "Missão",  "Impossível", "Rei",        "Leão",     "Noite",  "Sombras",
-        "Último",  "Guerreiro", "Lenda",   "Estrelas",   "Ação",       "Coração",  "Mar",    "Sertão",
-        "Vida",    "Segredo",   "Caminho", "Fuga",       "Amor"};
-    static const QStringList tags {"",        "4K",   "FHD",   "HD",     "[L]",      "DUB",    "LEGENDADO",
-                                   "DUBLADO", "[4K]", "|FHD|", "(DUAL)", "NACIONAL", "[L] 4K", "HDR"};
-    QRandomGenerator random(150000);
+    if (qEnvironmentVariableIsEmpty("TUVORA_DEMO_PROVIDER"))
+        qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
+    DemoProvider provider({QStringLiteral("--catalogue"), QStringLiteral("large")});
+    if (!provider.started())
+        qFatal("the demo provider did not start");
+    const auto list = [&](const char *action) {
+        const QUrl url(provider.url(QStringLiteral("/player_api.php?username=demo&password=demo123&action=")
+                                    + QLatin1String(action)));
+        return QJsonDocument::fromJson(awaitResult(Http::get(url, {}, std::chrono::minutes(2))).body).array();
+    };
+    QHash<QString, QString> groupNames;
+    for (const QJsonValue &category : list("get_vod_categories")) {
+        const QJsonObject object = category.toObject();
+        groupNames.insert(object.value(QLatin1String("category_id")).toVariant().toString(),
+                          object.value(QLatin1String("category_name")).toString());
+    }
     QList<Channel> movies;
-    movies.reserve(movieCount);
-    while (movies.size() < movieCount) {
-        QString title;
-        const int length = random.bounded(1, 5);
-        for (int w = 0; w < length; ++w)
-            title += (w ? " " : "") + words[random.bounded(words.size())];
-        const QString year = QString::number(random.bounded(1950, 2026));
-        const int copies = random.bounded(1, 5);
-        for (int c = 0; c < copies && movies.size() < movieCount; ++c) {
-            Channel movie;
-            movie.streamId = QString::number(movies.size());
-            movie.contentType = ContentType::movie;
-            movie.groupTitle = QStringLiteral("Filmes | Ação");
-            const QString tag = tags[random.bounded(tags.size())];
-            switch (random.bounded(4)) {
-            case 0:
-                movie.name = title + " (" + year + ") " + tag;
-                break;
-            case 1:
-                movie.name = title + " " + year + " " + tag;
-                break;
-            case 2:
-                movie.name = tag + " " + title + " - " + year;
-                break;
-            default:
-                movie.name = title + " " + tag;
-                break;
-            }
-            movies.append(movie);
-        }
+    for (const QJsonValue &entry : list("get_vod_streams")) {
+        const QJsonObject object = entry.toObject();
+        Channel movie;
+        movie.name = object.value(QLatin1String("name")).toString();
+        const QString categoryId = object.value(QLatin1String("category_id")).toVariant().toString();
+        if (groupNames.contains(categoryId))
+            movie.groupTitle = groupNames.value(categoryId);
+        const QString icon = object.value(QLatin1String("stream_icon")).toString();
+        if (!icon.isEmpty())
+            movie.logoUrl = icon;
+        movie.contentType = ContentType::movie;
+        movies.append(movie);
     }
     return movies;
 }
@@ -120,9 +114,12 @@ template<typename Fn> Timing median(Fn &&fn)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QList<Channel> movies = syntheticMovies();
+    const QList<Channel> movies = demoMovies();
+    const int movieCount = int(movies.size());
+    if (movieCount == 0)
+        qFatal("the demo provider gave no movies");
     const QStringList channelNames = syntheticChannelNames();
-    std::printf("%d synthetic movie titles, %d channel names, median of %d runs\n", movieCount,
+    std::printf("%d demo movie titles (large catalogue), %d channel names, median of %d runs\n", movieCount,
                 channelNameCount, runs);
 
     qsizetype sink = 0;
@@ -147,6 +144,10 @@ int main(int argc, char *argv[])
             groupOf[i] = found.value();
         }
         sink += groupOfKey.size() + groupOf.back();
+    });
+    const Timing adult = median([&] {
+        for (const Channel &movie : movies)
+            sink += AdultContent::isAdult(movie.groupTitle, movie.name);
     });
     qsizetype groupCount = 0;
     const Timing group = median([&] { groupCount = TmdbService::groupMovieVariants(movies).size(); });
@@ -173,6 +174,7 @@ int main(int argc, char *argv[])
     report("variantKey", keys);
     report("indexing", index);
     report("groupMovieVariants", group);
+    report("AdultContent::isAdult", adult);
     Bench::print("variant groups", double(groupCount), "");
     Bench::print("guideChannelId, 10,000 new names (wall)", guideColdMs, "ms");
     Bench::print("guideChannelId, new name (wall)", perTitleNs(guideColdMs, channelNameCount), "ns");

@@ -46,11 +46,78 @@ ChannelIndex buildChannelIndex(const ChannelList &channels, const ChannelList &m
 
     index.favoriteChannels = favouritesOf(*channels);
 
-    Q_ASSERT(variantKeys.size() == movies->size());
-    index.movieVariants.reserve(movies->size());
-    for (qsizetype i = 0; i < movies->size(); ++i)
-        index.movieVariants[variantKeys.at(i)].append(movies->at(i));
+    index.movieVariants = MovieVariants(movies, variantKeys);
     return index;
+}
+
+MovieVariants::MovieVariants(ChannelList movies, const QStringList &variantKeys)
+    : m_movies(std::move(movies))
+{
+    Q_ASSERT(variantKeys.size() == m_movies->size());
+    for (qsizetype i = 0; i < variantKeys.size(); ++i)
+        m_positions[variantKeys.at(i)].append(qint32(i));
+}
+
+std::optional<QList<Channel>> MovieVariants::find(const QString &key) const
+{
+    const auto found = m_positions.constFind(key);
+    if (found == m_positions.cend())
+        return std::nullopt;
+    QList<Channel> copies;
+    copies.reserve(found->size());
+    for (const qint32 position : *found)
+        copies.append(m_movies->at(position));
+    return copies;
+}
+
+namespace {
+// Replaces, in a copy of the list, the first entry with that id by its copy with the new flag; the
+// list itself when no entry has the id.
+ChannelList withFavoriteFlag(const ChannelList &list, qint64 id, bool favorite)
+{
+    for (qsizetype i = 0; i < list->size(); ++i) {
+        if (list->at(i).id == id) {
+            QList<Channel> changed = *list;
+            changed[i] = changed.at(i).copyWith(favorite);
+            return makeChannelList(std::move(changed));
+        }
+    }
+    return list;
+}
+} // namespace
+
+FavoriteChange applyFavorite(const ChannelList &channels, const ChannelList &movies,
+                             const ChannelList &series, const QHash<QString, ChannelList> &channelsByGroup,
+                             qint64 id, bool favorite)
+{
+    FavoriteChange change {channels, movies, series, {}, {}, {}};
+    // Ids are unique across the three lists, so at most one of them is copied.
+    change.channels = withFavoriteFlag(channels, id, favorite);
+    if (change.channels == channels)
+        change.movies = withFavoriteFlag(movies, id, favorite);
+    if (change.channels == channels && change.movies == movies)
+        change.series = withFavoriteFlag(series, id, favorite);
+    for (auto it = channelsByGroup.cbegin(); it != channelsByGroup.cend(); ++it) {
+        ChannelList replaced = withFavoriteFlag(it.value(), id, favorite);
+        if (replaced != it.value()) {
+            change.group = it.key();
+            change.groupList = std::move(replaced);
+            break;
+        }
+    }
+    change.favoriteChannels = favouritesOf(*change.channels);
+    return change;
+}
+
+void shareRepeatedTexts(QList<Channel> &entries)
+{
+    QSet<QString> seen;
+    const auto shared = [&seen](const QString &text) { return *seen.insert(text); };
+    for (Channel &entry : entries) {
+        if (entry.groupTitle)
+            entry.groupTitle = shared(*entry.groupTitle);
+        entry.contentType = shared(entry.contentType);
+    }
 }
 
 ChannelList withoutHiddenGroups(const ChannelList &entries, const QSet<QString> &hidden,

@@ -15,13 +15,30 @@ using HiddenCategories = QHash<QString, QSet<QString>>;
 
 HiddenCategories groupHiddenCategories(const QList<HiddenCategoryRow> &rows);
 
+// Movies by variant key, storage order within a key. Keeps the movie list it was built from and
+// positions in it, instead of a second copy of every movie.
+class MovieVariants
+{
+public:
+    MovieVariants() = default;
+    MovieVariants(ChannelList movies, const QStringList &variantKeys);
+
+    // The copies filed under key; none for an unknown key.
+    std::optional<QList<Channel>> find(const QString &key) const;
+    QStringList keys() const { return m_positions.keys(); }
+    qsizetype size() const { return m_positions.size(); }
+
+private:
+    ChannelList m_movies = emptyChannelList();
+    QHash<QString, QList<qint32>> m_positions;
+};
+
 struct ChannelIndex
 {
     // Live channels by group title (a channel without group under the default group), storage order.
     QHash<QString, ChannelList> channelsByGroup;
-    ChannelList favoriteChannels;
-    // Movies by variant key, storage order within a key.
-    QHash<QString, QList<Channel>> movieVariants;
+    ChannelList favoriteChannels = emptyChannelList();
+    MovieVariants movieVariants;
 };
 
 // variantKeys holds the key of each movie, in the order of movies.
@@ -33,11 +50,30 @@ QStringList variantKeysOf(const ChannelList &movies, qsizetype begin, qsizetype 
 
 ChannelList favouritesOf(const QList<Channel> &channels);
 
+// The lists after one entry's favourite mark changed: in the first list holding the entry and in
+// its group's list, the entry is replaced by its copy with the new mark; lists without it are kept.
+struct FavoriteChange
+{
+    ChannelList channels;
+    ChannelList movies;
+    ChannelList series;
+    QString group; // empty when no group list holds the entry
+    ChannelList groupList;
+    ChannelList favoriteChannels;
+};
+FavoriteChange applyFavorite(const ChannelList &channels, const ChannelList &movies,
+                             const ChannelList &series, const QHash<QString, ChannelList> &channelsByGroup,
+                             qint64 id, bool favorite);
+
+// Shares the text of repeated group titles and content types between entries: a catalogue read
+// from the database holds a separate copy in every row.
+void shareRepeatedTexts(QList<Channel> &entries);
+
 struct VisibleViews
 {
     QStringList visibleGroups;
-    ChannelList visibleMovies;
-    ChannelList visibleSeries;
+    ChannelList visibleMovies = emptyChannelList();
+    ChannelList visibleSeries = emptyChannelList();
 };
 
 VisibleViews buildVisibleViews(const QStringList &groups, const ChannelList &movies,

@@ -5,6 +5,7 @@
 #include "utils/app_error.h"
 #include "utils/worker_pool.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <vector>
 
@@ -32,16 +33,30 @@ QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
     co_return keys;
 }
 
+// One content type of the stored catalogue, with its repeated texts shared (on a worker).
+QCoro::Task<ChannelList> readEntries(qint64 playlistId, const QString &contentType)
+{
+    QList<Channel> rows = co_await DatabaseService::getChannels(playlistId, contentType);
+    auto sharing = WorkerPool::run([rows = std::move(rows)]() mutable {
+        shareRepeatedTexts(rows);
+        return makeChannelList(std::move(rows));
+    });
+    co_return co_await std::move(sharing);
+}
+
 } // namespace
 
 QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 {
     CatalogueSnapshot snapshot;
-    snapshot.channels = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::live));
-    snapshot.movies = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::movie));
+    QElapsedTimer clock;
+    clock.start();
+    snapshot.channels = co_await readEntries(playlistId, ContentType::live);
+    snapshot.movies = co_await readEntries(playlistId, ContentType::movie);
     // Title rules for the movies start while the rest is still being read.
     auto keys = variantKeysInParallel(snapshot.movies);
-    snapshot.series = makeChannelList(co_await DatabaseService::getChannels(playlistId, ContentType::series));
+    snapshot.series = co_await readEntries(playlistId, ContentType::series);
+    const qint64 readMs = clock.elapsed();
     snapshot.groups = co_await DatabaseService::getGroups(playlistId);
     snapshot.hiddenCategories
         = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
@@ -55,6 +70,11 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
     });
     snapshot.index = co_await std::move(indexing);
     snapshot.views = co_await views;
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Loaded"
+                                   << snapshot.channels->size() + snapshot.movies->size()
+            + snapshot.series->size()
+                                   << "entries: read" << readMs << "ms, indexed" << clock.elapsed() - readMs
+                                   << "ms";
     co_return snapshot;
 }
 
@@ -76,8 +96,13 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)
     QList<Channel> series = co_await server.fetchSeriesList();
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
                                    << movies.size() << "movies," << series.size() << "series";
-    entries.reserve(entries.size() + movies.size() + series.size());
-    entries.append(std::move(movies));
-    entries.append(std::move(series));
-    co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(entries));
+    auto joining = WorkerPool::run(
+        [live = std::move(entries), movies = std::move(movies), series = std::move(series)]() mutable {
+            live.reserve(live.size() + movies.size() + series.size());
+            live.append(std::move(movies));
+            live.append(std::move(series));
+            return std::move(live);
+        });
+    QList<Channel> all = co_await std::move(joining);
+    co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
 }

@@ -10,6 +10,7 @@
 #include "services/tmdb_service.h"
 #include "services/xtream_service.h"
 #include "utils/app_error.h"
+#include "utils/worker_pool.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -28,20 +29,6 @@ QString defaultAdultPin()
 {
     const QString configured = AppConfig::current().defaultAdultPin;
     return configured.isEmpty() ? QStringLiteral("5827") : configured;
-}
-
-// Replaces, in a copy of the list, the first entry with that id by its copy with the new flag; the
-// list itself when no entry has the id.
-ChannelList withFavoriteFlag(const ChannelList &list, qint64 id, bool favorite)
-{
-    for (qsizetype i = 0; i < list->size(); ++i) {
-        if (list->at(i).id == id) {
-            QList<Channel> changed = *list;
-            changed[i] = changed.at(i).copyWith(favorite);
-            return makeChannelList(std::move(changed));
-        }
-    }
-    return list;
 }
 
 std::optional<Channel> findById(std::initializer_list<ChannelList> lists, qint64 id)
@@ -105,9 +92,6 @@ PlaylistProvider::PlaylistProvider(QObject *parent)
     , m_moviesModel(new ChannelListModel(this))
     , m_seriesModel(new ChannelListModel(this))
 {
-    m_index.favoriteChannels = emptyChannelList();
-    m_views.visibleMovies = emptyChannelList();
-    m_views.visibleSeries = emptyChannelList();
 }
 
 PlaylistProvider::~PlaylistProvider()
@@ -358,8 +342,7 @@ QStringList PlaylistProvider::allSeriesGroups() const
 
 QList<Channel> PlaylistProvider::allVariantsFor(const Channel &entry) const
 {
-    const auto found = m_index.movieVariants.constFind(TmdbService::variantKey(entry.name));
-    return found == m_index.movieVariants.cend() ? QList<Channel> {entry} : found.value();
+    return m_index.movieVariants.find(TmdbService::variantKey(entry.name)).value_or(QList<Channel> {entry});
 }
 
 // Favourites, hidden categories, PIN, now watching
@@ -372,31 +355,38 @@ QCoro::Task<> PlaylistProvider::toggleFavorite(Channel entry)
     const bool favorite = !entry.isFavorite;
     QPointer<PlaylistProvider> self(this);
     co_await DatabaseService::toggleFavorite(id, favorite);
-    if (!self)
-        co_return;
 
-    // Ids are unique across the three lists, so at most one list is copied.
-    ChannelList channels = withFavoriteFlag(m_channels, id, favorite);
-    ChannelList movies = channels == m_channels ? withFavoriteFlag(m_movies, id, favorite) : m_movies;
-    ChannelList series = (channels == m_channels && movies == m_movies)
-        ? withFavoriteFlag(m_series, id, favorite)
-        : m_series;
-    ChannelList groupBefore;
-    for (auto it = m_index.channelsByGroup.begin(); it != m_index.channelsByGroup.end(); ++it) {
-        ChannelList replaced = withFavoriteFlag(it.value(), id, favorite);
-        if (replaced != it.value()) {
-            groupBefore = std::exchange(it.value(), std::move(replaced));
-            break;
-        }
+    // Copying a list of 150,000 movies takes long enough to be felt, so the new lists are built on
+    // a worker from the lists of that moment; if another change swapped a list in meanwhile, the
+    // work is redone on the newer lists so no change is lost.
+    for (;;) {
+        if (!self)
+            co_return;
+        const ChannelList channels = m_channels, movies = m_movies, series = m_series;
+        const QHash<QString, ChannelList> byGroup = m_index.channelsByGroup;
+        auto applying = WorkerPool::run([channels, movies, series, byGroup, id, favorite] {
+            return applyFavorite(channels, movies, series, byGroup, id, favorite);
+        });
+        FavoriteChange change = co_await std::move(applying);
+        if (!self)
+            co_return;
+        if (channels != m_channels || movies != m_movies || series != m_series
+            || byGroup != m_index.channelsByGroup)
+            continue;
+
+        ChannelList groupBefore;
+        if (!change.group.isEmpty())
+            groupBefore = std::exchange(m_index.channelsByGroup[change.group], std::move(change.groupList));
+        auto released
+            = std::make_tuple(std::move(groupBefore), std::exchange(m_channels, std::move(change.channels)),
+                              std::exchange(m_movies, std::move(change.movies)),
+                              std::exchange(m_series, std::move(change.series)),
+                              std::exchange(m_index.favoriteChannels, std::move(change.favoriteChannels)));
+        refreshModels();
+        releaseOnWorker(std::move(released));
+        emit changed();
+        co_return;
     }
-    auto released = std::make_tuple(std::move(groupBefore), std::exchange(m_channels, std::move(channels)),
-                                    std::exchange(m_movies, std::move(movies)),
-                                    std::exchange(m_series, std::move(series)),
-                                    std::exchange(m_index.favoriteChannels, emptyChannelList()));
-    m_index.favoriteChannels = favouritesOf(*m_channels);
-    refreshModels();
-    releaseOnWorker(std::move(released));
-    emit changed();
 }
 
 bool PlaylistProvider::isHiddenCategory(const QString &group, const QString &contentType) const

@@ -75,7 +75,7 @@ public:
 
     const QHash<QString, ChannelList> &channelsByGroup() const { return m_index.channelsByGroup; }
     const ChannelList &favoriteChannels() const { return m_index.favoriteChannels; }
-    const QHash<QString, QList<Channel>> &movieVariants() const { return m_index.movieVariants; }
+    const MovieVariants &movieVariants() const { return m_index.movieVariants; }
     const QStringList &visibleGroups() const { return m_views.visibleGroups; }
     const ChannelList &visibleMovies() const { return m_views.visibleMovies; }
     const ChannelList &visibleSeries() const { return m_views.visibleSeries; }

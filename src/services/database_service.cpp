@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
-#include <QHash>
 #include <QLoggingCategory>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>

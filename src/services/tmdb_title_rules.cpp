@@ -10,6 +10,8 @@ namespace {
 
 using TitleText::YearDelimiters;
 
+// Removed wherever they occur, also inside words ("Legend" cleans to "end"): the search titles and
+// grouping keys of every screen follow this rule, so it stays as it is.
 const TitleText::TagSet &qualityAndLanguageTags()
 {
     static const TitleText::TagSet tags {"DUBLADO", "LEGENDADO", "NACIONAL", "DUAL", "FHD",
@@ -112,11 +114,9 @@ QString TmdbService::variantKey(const QString &title)
         key.append(QString::number(*firstYear));
         return key;
     }
-    // A title made of years only ('1917 (2019)'): the first year is the name, a later different
-    // one is the release year.
+    // A title made of years only ('1917 (2019)'): the first year is the name, the last one that
+    // differs from it is the release year.
     const QList<int> years = extractAllYears(title);
-    if (years.size() < 2)
-        return key;
     for (auto it = years.crbegin(); it != years.crend(); ++it) {
         if (*it != years.front()) {
             key.append(QString::number(*it));

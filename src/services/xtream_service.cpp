@@ -48,7 +48,8 @@ ListRequest requestFor(Kind kind)
 
 QCoro::Task<Http::Response> get(const QString &urlText, std::chrono::milliseconds timeout)
 {
-    co_return co_await Http::get(QUrl(urlText), {}, timeout);
+    auto request = Http::get(QUrl(urlText), {}, timeout);
+    co_return co_await std::move(request);
 }
 
 // The login answer's "user_info" object, or none when the answer has none.
@@ -71,8 +72,7 @@ QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls
         qCDebug(lcXtream) << "[XtreamService] categories" << action << "answered" << response.status;
         co_return XtreamCatalogue::CategoryMap {};
     }
-    // Started in its own statement: g++ 12 mishandles a capturing lambda that is a temporary of a
-    // co_await expression (its captures are destroyed twice).
+    // Built as a statement of its own: g++ 12 destroys temporaries inside a co_await expression twice.
     auto parsing = WorkerPool::run(
         [response = std::move(response)] { return XtreamCatalogue::parseCategories(response); });
     co_return co_await std::move(parsing);
@@ -131,12 +131,12 @@ QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind)
     Http::Response response = co_await get(urls.action(QLatin1String(request.listAction)), request.timeout);
     if (response.status != 200)
         throw AppException(QLatin1String(request.failure) + QString::number(response.status));
-    auto parsing
+    auto building
         = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
                            playlistId = m_playlist.id.value_or(0)] {
               return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
           });
-    co_return co_await std::move(parsing);
+    co_return co_await std::move(building);
 }
 
 QCoro::Task<std::optional<XtreamSeriesInfo>> XtreamService::fetchSeriesInfo(QString seriesId) const

@@ -73,11 +73,11 @@ void removeEnclosed(QString &text, char16_t open, char16_t close)
     while (read < size) {
         const char16_t c = data[read].unicode();
         if (c == open) {
-            qsizetype close_at = read + 1;
-            while (close_at < size && data[close_at].unicode() != close && data[close_at].unicode() != u'\n')
-                ++close_at;
-            if (close_at < size && data[close_at].unicode() == close) {
-                read = close_at + 1;
+            qsizetype closeAt = read + 1;
+            while (closeAt < size && data[closeAt].unicode() != close && data[closeAt].unicode() != u'\n')
+                ++closeAt;
+            if (closeAt < size && data[closeAt].unicode() == close) {
+                read = closeAt + 1;
                 continue;
             }
         }
@@ -156,7 +156,8 @@ std::optional<YearMatch> findYear(QStringView text, qsizetype from, YearDelimite
     int year = 0;
     for (qsizetype start = from; start + 4 <= size; ++start) {
         const char16_t c = text[start].unicode();
-        if (c != u'1' && c != u'2' && (start + 1 >= size || (text[start + 1] != u'1' && text[start + 1] != u'2')))
+        if (c != u'1' && c != u'2'
+            && (start + 1 >= size || (text[start + 1] != u'1' && text[start + 1] != u'2')))
             continue; // a year starts here or at the next character
         if (start == 0 && yearAt(text, 0, &year)) {
             const qsizetype end = matchEnd(text, 0, delimiters);

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -21,31 +22,35 @@ template<typename Result> struct Outcome
     std::exception_ptr error;
 };
 
-template<typename Result> QCoro::Task<Result> awaitOutcome(QFuture<Outcome<Result>> future)
+// The result travels in a shared slot rather than in the future, whose result() would hand out a
+// copy: a catalogue list must arrive unshared so the caller can move its entries on.
+template<typename Result>
+QCoro::Task<Result> awaitOutcome(QFuture<void> done, std::shared_ptr<Outcome<Result>> outcome)
 {
-    Outcome<Result> outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    co_return std::move(*outcome.value);
+    co_await done;
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    co_return std::move(*outcome->value);
 }
 
 } // namespace detail
 
-// Runs fn on the pool and resumes the awaiting coroutine on its own thread with the result; an
-// exception thrown by fn is rethrown there. Not a coroutine itself: g++ 12 destroys a closure passed
-// by value into a coroutine frame a second time, so fn goes straight into the pool's task.
+// Runs fn on the pool; the returned task resumes its awaiter on the awaiter's thread with the
+// result, or rethrows there the exception fn threw. fn is destroyed on the pool, with whatever large
+// input it captured. Call it in a statement of its own, not inside a co_await expression: g++ 12
+// destroys temporaries of a co_await expression twice.
 template<typename Fn> QCoro::Task<std::invoke_result_t<Fn>> run(Fn fn)
 {
     using Result = std::invoke_result_t<Fn>;
-    return detail::awaitOutcome<Result>(QtConcurrent::run(&pool(), [fn = std::move(fn)]() mutable {
-        detail::Outcome<Result> result;
+    auto outcome = std::make_shared<detail::Outcome<Result>>();
+    QFuture<void> done = QtConcurrent::run(&pool(), [fn = std::move(fn), outcome]() mutable {
         try {
-            result.value.emplace(fn());
+            outcome->value.emplace(fn());
         } catch (...) {
-            result.error = std::current_exception();
+            outcome->error = std::current_exception();
         }
-        return result;
-    }));
+    });
+    return detail::awaitOutcome<Result>(std::move(done), std::move(outcome));
 }
 
 } // namespace WorkerPool

@@ -2,9 +2,12 @@
 #include "services/epg_service.h"
 #include "services/net/http_client.h"
 #include "support/coro_test.h"
+#include "support/demo_counters.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -24,18 +27,14 @@ class TestEpgService : public QObject
     DemoProvider m_provider;
     QDateTime m_now = afternoon;
 
-    void useGuideSite(const QString &path)
-    {
-        AppConfig config = AppConfig::defaults();
-        config.guideSiteBaseUrl = m_provider.url(path);
-        AppConfig::setCurrent(config);
-    }
+    int pageRequests(const QString &id) { return demoCounter(m_provider, "/__admin/guide/requests/" + id); }
 
-    int pageRequests(const QString &id)
+    // The next `count` page requests for the id answer otherwise.
+    void injectPageFault(const QString &id, QJsonObject fault, int count)
     {
-        const Http::Response response
-            = awaitResult(Http::get(QUrl(m_provider.url("/_stats/guide/" + id)), {}, 5s));
-        return response.body.toInt();
+        fault.insert("pathPrefix", "/guia/programacao/canal/" + id);
+        fault.insert("count", count);
+        QVERIFY(injectFault(m_provider, fault));
     }
 
     OptionalText program(const QString &name) { return awaitResult(EpgService::getCurrentProgram(name)); }
@@ -44,7 +43,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_provider.started());
-        // The guide's 10-second time-out becomes 500 ms; the slow fake answers after 2 s.
+        AppConfig config = AppConfig::defaults();
+        config.guideSiteBaseUrl = m_provider.url("/guia");
+        AppConfig::setCurrent(config);
+        // The guide's 10-second time-out becomes 500 ms.
         Intervals::setScale(0.05);
         EpgService::setClock([this] { return m_now; });
     }
@@ -52,7 +54,6 @@ private slots:
     void init()
     {
         m_now = afternoon;
-        useGuideSite(QString());
         EpgService::clearCache();
     }
 
@@ -98,7 +99,7 @@ private slots:
 
     void noProgrammeKeptSixtyMinutes()
     {
-        useGuideSite("/falha/vazio");
+        injectPageFault("REC", {{"body", "<html><body><p>Sem programação.</p></body></html>"}}, 2);
         const int before = pageRequests("REC");
         QCOMPARE(program("Record"), OptionalText());
         m_now = afternoon.addSecs(59 * 60);
@@ -111,20 +112,21 @@ private slots:
 
     void failuresAreNotKept_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("HTTP 500") << "/falha/500";
-        QTest::newRow("time-out") << "/falha/lento";
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("HTTP 500") << QJsonObject {{"status", 500}};
+        QTest::newRow("time-out") << QJsonObject {{"delayMs", 2000}};
+        QTest::newRow("broken charset") << QJsonObject {{"contentType", "text/html; charset=utf-8"},
+                                                        {"bodyLatin1", "<a title=\"Sessão\">"}};
     }
     void failuresAreNotKept()
     {
-        QFETCH(QString, fault);
-        useGuideSite(fault);
+        QFETCH(QJsonObject, fault);
+        injectPageFault("BAN", fault, 2);
         const int before = pageRequests("BAN");
         QCOMPARE(program("Band"), OptionalText());
         QCOMPARE(program("Band"), OptionalText());
         QCOMPARE(pageRequests("BAN"), before + 2);
         // The guide answers again: the next lookup asks it instead of a remembered "none".
-        useGuideSite(QString());
         QCOMPARE(program("Band"), OptionalText("Jornal da Band"));
     }
 
@@ -135,6 +137,22 @@ private slots:
         EpgService::clearCache();
         QCOMPARE(program("TV Cultura"), OptionalText("Roda Viva"));
         QCOMPARE(pageRequests("CUL"), before + 2);
+    }
+
+    void lookupInProgressSurvivesClearCache()
+    {
+        injectPageFault("DIS", {{"delayMs", 300}}, 2);
+        const int before = pageRequests("DIS");
+        auto first = EpgService::getCurrentProgram(QStringLiteral("Discovery Channel"));
+        EpgService::clearCache();
+        // The cleared request no longer counts as in progress: this one asks again.
+        auto second = EpgService::getCurrentProgram(QStringLiteral("Discovery HD"));
+        QCOMPARE(awaitResult(std::move(first)), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(awaitResult(std::move(second)), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(pageRequests("DIS"), before + 2);
+        // Both completed after the clear and kept their result.
+        QCOMPARE(program("Discovery"), OptionalText("Mestres da Sobrevivência"));
+        QCOMPARE(pageRequests("DIS"), before + 2);
     }
 
     void unreachableGuideGivesNone()

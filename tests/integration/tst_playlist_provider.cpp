@@ -7,14 +7,12 @@
 #include "services/database_service.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -68,22 +66,6 @@ QList<DnsEntry> serverList(const QStringList &urls)
     return servers;
 }
 
-QCoro::Task<int> postFault(QUrl url, QByteArray body)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
-    co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// Makes the demo provider misbehave for the requests the fault names (see its /__admin/faults).
-bool injectFault(const DemoProvider &demo, const QJsonObject &fault)
-{
-    const QByteArray body = QJsonDocument(fault).toJson(QJsonDocument::Compact);
-    return awaitResult(postFault(QUrl(demo.url(QStringLiteral("/__admin/faults"))), body)) == 204;
-}
-
 const Channel *findByStreamId(const ChannelList &list, const QString &streamId)
 {
     for (const Channel &entry : *list) {
@@ -130,7 +112,6 @@ private slots:
 private:
     // Signs in with the demo account and checks that it worked.
     void signIn(PlaylistProvider &provider);
-    void clearFaults();
 
     QTemporaryDir m_folder;
     std::unique_ptr<DemoProvider> m_demo;
@@ -152,19 +133,7 @@ void TestPlaylistProvider::init()
 {
     for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
         awaitResult(DatabaseService::deletePlaylist(*stored.id));
-    clearFaults();
-}
-
-void TestPlaylistProvider::clearFaults()
-{
-    QNetworkAccessManager network;
-    QEventLoop wait;
-    QNetworkReply *reply
-        = network.deleteResource(QNetworkRequest(QUrl(m_demo->url(QStringLiteral("/__admin/faults")))));
-    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    wait.exec();
-    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 204);
-    reply->deleteLater();
+    QVERIFY(clearFaults(*m_demo));
 }
 
 void TestPlaylistProvider::cleanupTestCase()
@@ -279,7 +248,8 @@ void TestPlaylistProvider::loginLoadsTheCatalogue()
 
     // Every copy of a film is found from any of them, and an unknown title stands alone.
     qsizetype variants = 0;
-    for (const QList<Channel> &copies : provider.movieVariants()) {
+    for (const QString &key : provider.movieVariants().keys()) {
+        const QList<Channel> copies = provider.movieVariants().find(key).value();
         variants += copies.size();
         for (const Channel &copy : copies)
             QCOMPARE(provider.allVariantsFor(copy), copies);
@@ -380,7 +350,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie)), storedMovies);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series)), storedSeries);
         QCOMPARE(awaitResult(DatabaseService::getPlaylists()).first().lastSync, lastSync);
-        clearFaults();
+        QVERIFY(clearFaults(*m_demo));
     }
 }
 

@@ -2,16 +2,31 @@
 #include "services/net/http_client.h"
 #include "services/tpdb_service.h"
 #include "support/coro_test.h"
+#include "support/demo_counters.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "utils/intervals.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 namespace {
+
 // The key the demo provider's TPDB fake accepts.
 const QString demoKey = QStringLiteral("tuvora-demo-tpdb-key");
+
+// Answers the fake gives instead of its own.
+namespace Body {
+const char singleObject[] = R"({"data":{"title":"Cena Única","performers":[]}})";
+const char emptyList[] = R"({"data":[]})";
+const char textData[] = R"({"data":"nada"})";
+const char notAnObject[] = R"([{"title":"Cena"}])";
+const char malformed[] = "{\"data\":[{\"title\":\"Cena";
+const char numericTitle[] = R"({"data":[{"title":42}]})";
+} // namespace Body
+
 } // namespace
 
 class TestTpdbService : public QObject
@@ -20,9 +35,15 @@ class TestTpdbService : public QObject
 
     DemoProvider m_provider;
 
-    int searches()
+    int searches() { return demoCounter(m_provider, "/__admin/tpdb/requests"); }
+
+    // The next search whose query contains `word` answers otherwise.
+    void injectSearchFault(const QString &word, QJsonObject fault)
     {
-        return awaitResult(Http::get(QUrl(m_provider.url("/_stats/tpdb")), {}, 5s)).body.toInt();
+        fault.insert("pathPrefix", "/tpdb/scenes");
+        fault.insert("queryContains", word);
+        fault.insert("count", 1);
+        QVERIFY(injectFault(m_provider, fault));
     }
 
     std::optional<TpdbScene> search(const QString &title)
@@ -35,7 +56,7 @@ private slots:
     {
         QVERIFY(m_provider.started());
         AppConfig config = AppConfig::defaults();
-        config.tpdbBaseUrl = m_provider.url(QString());
+        config.tpdbBaseUrl = m_provider.url("/tpdb");
         AppConfig::setCurrent(config);
         Intervals::setScale(0.05);
     }
@@ -69,24 +90,28 @@ private slots:
 
     void singleObjectCountsAsList()
     {
-        const auto scene = search(QStringLiteral("Cena unico"));
+        injectSearchFault("Objeto", {{"body", Body::singleObject}});
+        const auto scene = search(QStringLiteral("Objeto"));
         QVERIFY(scene);
-        QCOMPARE(scene->title, QStringLiteral("Cena unico"));
+        QCOMPARE(scene->title, QStringLiteral("Cena Única"));
     }
 
     void unusableAnswersGiveNone_data()
     {
-        QTest::addColumn<QString>("title");
-        QTest::newRow("empty list") << "Cena nada";
-        QTest::newRow("data is text") << "Cena texto";
-        QTest::newRow("malformed JSON") << "Cena quebrado";
-        QTest::newRow("title of another type") << "Cena tipo";
-        QTest::newRow("HTTP 500") << "Cena falha";
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("empty list") << QJsonObject {{"body", Body::emptyList}};
+        QTest::newRow("data is text") << QJsonObject {{"body", Body::textData}};
+        QTest::newRow("not an object") << QJsonObject {{"body", Body::notAnObject}};
+        QTest::newRow("malformed JSON") << QJsonObject {{"body", Body::malformed}};
+        QTest::newRow("title of another type") << QJsonObject {{"body", Body::numericTitle}};
+        QTest::newRow("HTTP 500") << QJsonObject {{"status", 500}};
+        QTest::newRow("time-out") << QJsonObject {{"delayMs", 3000}};
     }
     void unusableAnswersGiveNone()
     {
-        QFETCH(QString, title);
-        QVERIFY(!search(title));
+        QFETCH(QJsonObject, fault);
+        injectSearchFault("Falha", fault);
+        QVERIFY(!search(QStringLiteral("Falha")));
     }
 
     void wrongKeyGivesNone()

@@ -5,25 +5,28 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
-#include <utility>
 
 namespace CoroTest {
 
-template<typename Task> using ResultOf = typename std::remove_cvref_t<Task>::value_type;
-// Holds a result of any type, or nothing for a task without one.
-template<typename T> using Slot = std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>;
+template<typename T> struct Outcome
+{
+    std::optional<T> value;
+};
+template<> struct Outcome<void>
+{
+};
 
-template<typename Task>
-QCoro::Task<> drive(Task &task, Slot<ResultOf<Task>> &result, std::exception_ptr &error, bool &done,
-                    QEventLoop &loop)
+// QCoro::waitFor of QCoro 0.8 never returns when the task throws; this wrapper catches the
+// exception, stops the loop and hands the exception back.
+template<typename T>
+QCoro::Task<> finish(QCoro::Task<T> task, Outcome<T> &outcome, std::exception_ptr &error, bool &done,
+                     QEventLoop &loop)
 {
     try {
-        if constexpr (std::is_void_v<ResultOf<Task>>) {
+        if constexpr (std::is_void_v<T>)
             co_await std::move(task);
-            result = true;
-        } else {
-            result = co_await std::move(task);
-        }
+        else
+            outcome.value.emplace(co_await std::move(task));
     } catch (...) {
         error = std::current_exception();
     }
@@ -33,20 +36,23 @@ QCoro::Task<> drive(Task &task, Slot<ResultOf<Task>> &result, std::exception_ptr
 
 } // namespace CoroTest
 
-// Runs a task to completion on the test's event loop and gives its result, or rethrows what it
-// threw. (QCoro::waitFor would wait for ever on a task that throws.)
-template<typename Task> auto awaitResult(Task &&task) -> CoroTest::ResultOf<Task>
+// Runs a task to completion on a nested event loop and gives its result, or rethrows its exception.
+template<typename T> T awaitResult(QCoro::Task<T> &&task)
 {
-    std::remove_cvref_t<Task> awaited = std::forward<Task>(task);
     QEventLoop loop;
-    bool done = false;
+    CoroTest::Outcome<T> outcome;
     std::exception_ptr error;
-    CoroTest::Slot<CoroTest::ResultOf<Task>> result;
-    auto driver = CoroTest::drive(awaited, result, error, done, loop);
+    bool done = false;
+    auto runner = CoroTest::finish(std::move(task), outcome, error, done, loop);
     if (!done)
         loop.exec();
     if (error)
         std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<CoroTest::ResultOf<Task>>)
-        return std::move(*result);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome.value);
+}
+
+template<typename T> T awaitResult(QCoro::Task<T> &task)
+{
+    return awaitResult(std::move(task));
 }

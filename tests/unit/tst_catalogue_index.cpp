@@ -87,7 +87,9 @@ private slots:
         QCOMPARE(names(*index.favoriteChannels), (QStringList {"SBT"}));
         const QString duna = TmdbService::variantKey("Duna (2021)");
         QCOMPARE(TmdbService::variantKey("Duna (2021) 4K"), duna);
-        QCOMPARE(names(index.movieVariants.value(duna)), (QStringList {"Duna (2021) 4K", "Duna (2021)"}));
+        QCOMPARE(names(index.movieVariants.find(duna).value()),
+                 (QStringList {"Duna (2021) 4K", "Duna (2021)"}));
+        QVERIFY(!index.movieVariants.find("nada|").has_value());
         QCOMPARE(index.movieVariants.size(), 2);
     }
 };

@@ -105,6 +105,23 @@ QList<int> allYears(const QString &title)
     return years;
 }
 
+// Steps of the key as written: the normalised title, "|", and for a title made of years only the
+// last year that differs from the first, otherwise the first year.
+QString variantKey(const QString &title)
+{
+    const QList<int> years = allYears(title);
+    QString year;
+    if (cleanTitle(title).isEmpty() && !years.isEmpty()) {
+        for (auto it = years.crbegin(); it != years.crend() && year.isEmpty(); ++it) {
+            if (*it != years.front())
+                year = QString::number(*it);
+        }
+    } else if (!years.isEmpty()) {
+        year = QString::number(years.front());
+    }
+    return normalizeForGrouping(title) + u'|' + year;
+}
+
 } // namespace Reference
 
 } // namespace
@@ -230,6 +247,7 @@ private slots:
             QCOMPARE(TmdbService::cleanTitle(title), Reference::cleanTitle(title));
             QCOMPARE(TmdbService::normalizeForGrouping(title), Reference::normalizeForGrouping(title));
             QCOMPARE(TmdbService::extractAllYears(title), Reference::allYears(title));
+            QCOMPARE(TmdbService::variantKey(title), Reference::variantKey(title));
             QCOMPARE(TpdbService::cleanTitle(title), Reference::adultCleanTitle(title));
         }
     }

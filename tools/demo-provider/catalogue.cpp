@@ -232,9 +232,12 @@ template<typename Groups> QByteArray categoriesJson(const Groups &groups)
 }
 
 // The category fields of one entry: by "category_id", by "category_ids" only, or none at all.
-void appendCategory(QByteArray &out, int categoryId, Rng &rng)
+void appendCategory(QByteArray &out, int categoryId, Rng &rng, int index)
 {
-    const int roll = rng.below(100);
+    // The first entries show every form even in the smallest catalogue.
+    constexpr std::array kFirstForms {50, 50, 0, 50, 4, 10, 50, 50, 50, 12};
+    const int draw = rng.below(100);
+    const int roll = index < int(kFirstForms.size()) ? kFirstForms[index] : draw;
     if (roll < 4)
         return; // no category at all: the entry lands in "Sem categoria"
     if (roll < 6)
@@ -359,7 +362,7 @@ QByteArray Catalogue::buildLive() const
             appendRawField(out, "stream_icon", "null");
         appendRawField(out, "epg_channel_id", "null");
         appendField(out, "added", QByteArray::number(1600000000 + rng.below(100000000)));
-        appendCategory(out, group.id, rng);
+        appendCategory(out, group.id, rng, i);
         appendRawField(out, "tv_archive", "0");
         closeObject(out);
     }
@@ -403,7 +406,7 @@ QByteArray Catalogue::buildMovies() const
                 appendRawField(out, "added", QByteArray::number(1262304000 + rng.below(470000000)));
             else if (added < 92)
                 appendField(out, "added", "0");
-            appendCategory(out, groupId, rng);
+            appendCategory(out, groupId, rng, i);
             const int extension = rng.below(100);
             if (extension < 70)
                 appendField(out, "container_extension", "mp4");

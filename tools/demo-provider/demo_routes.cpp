@@ -184,6 +184,7 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object)
     if (fault.pathPrefix.isEmpty())
         return std::nullopt;
     fault.queryContains = object.value(QLatin1String("queryContains")).toString();
+    fault.queryEndsWith = object.value(QLatin1String("queryEndsWith")).toString();
     fault.delayMs = object.value(QLatin1String("delayMs")).toInt(0);
     if (object.contains(QLatin1String("status")))
         fault.status = object.value(QLatin1String("status")).toInt();
@@ -221,7 +222,8 @@ std::optional<Fault> Faults::take(const QUrl &url)
     const QString query = url.query(QUrl::FullyDecoded);
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         Fault &fault = m_faults[i];
-        if (!path.startsWith(fault.pathPrefix) || !query.contains(fault.queryContains))
+        if (!path.startsWith(fault.pathPrefix) || !query.contains(fault.queryContains)
+            || !query.endsWith(fault.queryEndsWith))
             continue;
         Fault taken = fault;
         if (fault.count > 0 && --fault.count == 0)

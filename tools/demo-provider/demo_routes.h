@@ -38,12 +38,13 @@ struct Reply
 
 using Handler = std::function<Reply(const QHttpServerRequest &)>;
 
-// One fault applied to the next `count` requests whose path starts with pathPrefix (and whose query
-// contains queryContains, when given).
+// One fault applied to the next `count` requests whose path starts with pathPrefix and whose query
+// contains queryContains and ends with queryEndsWith (each when given).
 struct Fault
 {
     QString pathPrefix;
     QString queryContains;
+    QString queryEndsWith;
     int delayMs = 0;
     std::optional<int> status;
     std::optional<QByteArray> body;

@@ -1,10 +1,11 @@
 #include "guide_site.h"
 
+#include "demo_routes.h"
 #include "solid_png.h"
 
 #include <QHash>
 #include <QHttpServer>
-#include <QTimer>
+#include <QHttpServerRequest>
 #include <memory>
 
 namespace {
@@ -63,11 +64,11 @@ QString timeSlotPage()
     return page(body);
 }
 
-QHttpServerResponse channelPage(const QString &id)
+Reply channelPage(const QString &id)
 {
     if (!id.isEmpty() && id.back().isDigit())
-        return QHttpServerResponse("text/html", timeSlotPage().toLatin1());
-    return QHttpServerResponse("text/html; charset=utf-8", onAirPage(id).toUtf8());
+        return Reply {200, "text/html", timeSlotPage().toLatin1(), {}, {}, -1};
+    return Reply {200, "text/html; charset=utf-8", onAirPage(id).toUtf8(), {}, {}, -1};
 }
 
 } // namespace
@@ -76,31 +77,18 @@ void addGuideSiteRoutes(QHttpServer &server)
 {
     auto requests = std::make_shared<QHash<QString, int>>();
 
-    server.route(QStringLiteral("/programacao/canal/<arg>"), [requests](const QString &id) {
-        ++(*requests)[id];
-        return channelPage(id);
-    });
-    server.route(QStringLiteral("/falha/<arg>/programacao/canal/<arg>"),
-                 [requests](const QString &fault, const QString &id, const QHttpServerRequest &,
-                            QHttpServerResponder &&responder) {
-                     ++(*requests)[id];
-                     if (fault == QLatin1String("lento")) {
-                         auto delayed = std::make_shared<QHttpServerResponder>(std::move(responder));
-                         QTimer::singleShot(2000, [delayed, id] {
-                             delayed->write(onAirPage(id).toUtf8(), "text/html; charset=utf-8");
-                         });
-                     } else if (fault == QLatin1String("vazio")) {
-                         responder.write(page(QStringLiteral("<p>Sem programação.</p>")).toUtf8(),
-                                         "text/html; charset=utf-8");
-                     } else {
-                         responder.write(QHttpServerResponder::StatusCode::InternalServerError);
-                     }
-                 });
-    server.route(QStringLiteral("/_stats/guide/<arg>"),
-                 [requests](const QString &id) { return QString::number(requests->value(id)); });
-    server.route(QStringLiteral("/logos/<arg>"), [](const QString &file) {
+    addPrefixRoute(server, QStringLiteral("/guia/programacao/canal/"),
+                   [requests](const QHttpServerRequest &request) {
+                       const QString id = request.url().fileName();
+                       ++(*requests)[id];
+                       return channelPage(id);
+                   });
+    addPrefixRoute(server, QStringLiteral("/guia/assets/logos/"), [](const QHttpServerRequest &request) {
+        const QString file = request.url().fileName();
         if (!file.endsWith(QLatin1String(".png")))
-            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-        return QHttpServerResponse("image/png", solidPng(file.chopped(4).toUpper()));
+            return Reply::plain(404);
+        return Reply {200, "image/png", solidPng(file.chopped(4).toUpper()), {}, {}, -1};
     });
+    server.route(QStringLiteral("/__admin/guide/requests/<arg>"),
+                 [requests](const QString &id) { return QString::number(requests->value(id)); });
 }

@@ -1,13 +1,14 @@
 #include "tpdb_site.h"
 
+#include "demo_routes.h"
 #include "solid_png.h"
 
 #include <QCryptographicHash>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -59,42 +60,15 @@ void addTpdbRoutes(QHttpServer &server)
 {
     auto searches = std::make_shared<int>(0);
 
-    server.route(
-        QStringLiteral("/scenes"),
-        [searches](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            ++*searches;
-            if (!authorised(request)) {
-                responder.write(json({{"message", "Unauthenticated."}}), "application/json",
-                                QHttpServerResponder::StatusCode::Unauthorized);
-                return;
-            }
-            const QString query = request.query().queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
-            const QString lower = query.toLower();
-            if (lower.contains(QLatin1String("falha"))) {
-                responder.write(QHttpServerResponder::StatusCode::InternalServerError);
-            } else if (lower.contains(QLatin1String("lento"))) {
-                auto delayed = std::make_shared<QHttpServerResponder>(std::move(responder));
-                const QByteArray body = json({{"data", QJsonArray {scene(request, query, 0)}}});
-                QTimer::singleShot(2000, [delayed, body] { delayed->write(body, "application/json"); });
-            } else if (lower.contains(QLatin1String("quebrado"))) {
-                responder.write(QByteArray(R"({"data": [{"title": "Cena)"), "application/json");
-            } else if (lower.contains(QLatin1String("unico"))) {
-                responder.write(json({{"data", scene(request, query, 0)}}), "application/json");
-            } else if (lower.contains(QLatin1String("nada"))) {
-                responder.write(json({{"data", QJsonArray()}}), "application/json");
-            } else if (lower.contains(QLatin1String("texto"))) {
-                responder.write(json({{"data", "sem cenas"}}), "application/json");
-            } else if (lower.contains(QLatin1String("tipo"))) {
-                QJsonObject wrong = scene(request, query, 0);
-                wrong.insert("title", 42);
-                responder.write(json({{"data", QJsonArray {wrong}}}), "application/json");
-            } else {
-                responder.write(
-                    json({{"data", QJsonArray {scene(request, query, 0), scene(request, query, 1)}}}),
-                    "application/json");
-            }
-        });
-    server.route(QStringLiteral("/_stats/tpdb"), [searches] { return QString::number(*searches); });
-    server.route(QStringLiteral("/tpdb/images/<arg>"),
-                 [](const QString &file) { return QHttpServerResponse("image/png", solidPng(file)); });
+    addRoute(server, QStringLiteral("/tpdb/scenes"), [searches](const QHttpServerRequest &request) {
+        ++*searches;
+        if (!authorised(request))
+            return Reply {401, "application/json", json({{"message", "Unauthenticated."}}), {}, {}, -1};
+        const QString query = request.query().queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
+        return Reply::json(json({{"data", QJsonArray {scene(request, query, 0), scene(request, query, 1)}}}));
+    });
+    server.route(QStringLiteral("/__admin/tpdb/requests"), [searches] { return QString::number(*searches); });
+    addPrefixRoute(server, QStringLiteral("/tpdb/images/"), [](const QHttpServerRequest &request) {
+        return Reply {200, "image/png", solidPng(request.url().fileName()), {}, {}, -1};
+    });
 }

@@ -49,6 +49,9 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
     return request;
 }
 
+// Reserving more than this up front for an announced length is not worth the risk of a lying header.
+constexpr qint64 kMaxReservedBody = 256 * 1024 * 1024;
+
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
@@ -60,9 +63,24 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
         timedOut = true;
-        reply->abort();
+        // Queued: abort() finishes the reply at once, which would resume this coroutine (and
+        // destroy this timer) from inside the timer's own signal.
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
+    // The body is taken in as it arrives: one readAll() of a catalogue list at the end copies tens
+    // of megabytes in one go and stalls the UI thread for hundreds of milliseconds.
+    QByteArray body;
+    QObject bodyReceiver; // ends the connection with this frame, whenever the reply goes
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &bodyReceiver, [&body, raw = reply.get()] {
+        if (body.isEmpty()) {
+            bool known = false;
+            const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > 0 && length <= kMaxReservedBody)
+                body.reserve(length);
+        }
+        body.append(raw->readAll());
+    });
     co_await reply.get();
     deadline.stop();
 
@@ -79,7 +97,8 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     Http::Response response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    response.body = reply->readAll();
+    body.append(reply->readAll());
+    response.body = std::move(body);
     // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
     // connection dropped or a body cut short after the status line).
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
@@ -128,11 +147,15 @@ QString Http::Response::text() const
 
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().get(makeRequest(url, headers)), timeout);
+    // The request is made in a statement of its own: g++ 12 destroys temporaries inside a
+    // co_await expression twice.
+    QNetworkReply *reply = manager().get(makeRequest(url, headers));
+    co_return co_await exchange(reply, timeout);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
                                        std::chrono::milliseconds timeout)
 {
-    co_return co_await exchange(manager().post(makeRequest(url, headers), body), timeout);
+    QNetworkReply *reply = manager().post(makeRequest(url, headers), body);
+    co_return co_await exchange(reply, timeout);
 }
