@@ -1,11 +1,24 @@
 #include "media/vlc_frame_sink.h"
 
+#include <QHash>
 #include <cstring>
 #include <vlc/vlc.h>
 
 namespace {
 
 std::atomic<quint64> frameSerial {0};
+
+struct VisibleSizes
+{
+    QMutex mutex;
+    QHash<QPair<int, int>, QSize> byDecoderSize;
+};
+
+VisibleSizes &visibleSizes()
+{
+    static VisibleSizes sizes;
+    return sizes;
+}
 
 } // namespace
 
@@ -26,25 +39,49 @@ VideoFrame VlcFrameSink::latest() const
     return {m_latestImage, m_displaySize, m_serial};
 }
 
-std::optional<int> VlcFrameSink::formatNeedingDisplaySize() const
+std::optional<VlcFrameSink::PendingShape> VlcFrameSink::pendingShape() const
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_displaySize.isEmpty())
+    if (m_displaySizeExact)
         return std::nullopt;
-    return m_format;
+    return PendingShape {m_format, m_decoderSize, m_formatSize};
 }
 
-void VlcFrameSink::setDisplaySize(int format, const QSize &size)
+void VlcFrameSink::setDisplaySize(int format, const QSize &size, bool exact)
 {
     QMutexLocker locker(&m_mutex);
-    if (format == m_format)
-        m_displaySize = size;
+    if (format != m_format)
+        return;
+    m_displaySize = size;
+    m_displaySizeExact = exact;
+}
+
+bool VlcFrameSink::hasDisplaySize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_displaySize.isEmpty();
+}
+
+void VlcFrameSink::rememberVisibleSize(const QSize &decoderSize, const QSize &visibleSize)
+{
+    QMutexLocker locker(&visibleSizes().mutex);
+    visibleSizes().byDecoderSize.insert(qMakePair(decoderSize.width(), decoderSize.height()), visibleSize);
 }
 
 unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsigned *height,
                              unsigned *pitches, unsigned *lines)
 {
     auto *self = static_cast<VlcFrameSink *>(*opaque);
+    const QSize decoderSize {int(*width), int(*height)};
+    {
+        QMutexLocker locker(&visibleSizes().mutex);
+        const QSize visible
+            = visibleSizes().byDecoderSize.value(qMakePair(decoderSize.width(), decoderSize.height()));
+        if (!visible.isEmpty()) {
+            *width = unsigned(visible.width());
+            *height = unsigned(visible.height());
+        }
+    }
     // RV32 is 0x00RRGGBB in native byte order, which is QImage::Format_RGB32.
     std::memcpy(chroma, "RV32", 4);
     pitches[0] = *width * 4;
@@ -56,7 +93,9 @@ unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsig
     self->m_latest = -1;
     self->m_latestImage = QImage();
     self->m_displaySize = QSize();
+    self->m_displaySizeExact = false;
     ++self->m_format;
+    self->m_decoderSize = decoderSize;
     self->m_formatSize = QSize(int(*width), int(*height));
     return 1;
 }

@@ -35,10 +35,23 @@ public:
     void attach(libvlc_media_player_t *player);
 
     VideoFrame latest() const;
-    // The video format the picture size is still unknown for, or none once it is known. libVLC may
-    // change format meanwhile: setDisplaySize ignores a size learned for an older format.
-    std::optional<int> formatNeedingDisplaySize() const;
-    void setDisplaySize(int format, const QSize &size);
+    // The current video format while its true picture size is not known yet.
+    struct PendingShape
+    {
+        int format = 0; // rises with every format libVLC sets up
+        QSize decoderSize; // the size libVLC offered, padding included
+        QSize bufferSize; // the size of our buffers
+    };
+    std::optional<PendingShape> pendingShape() const;
+    // Ignored when libVLC changed format meanwhile. A size that is not exact (a stand-in) leaves the
+    // shape pending, so the true one can still replace it.
+    void setDisplaySize(int format, const QSize &size, bool exact);
+    bool hasDisplaySize() const;
+
+    // Decoders pad their pictures (720 lines arrive as 736) and libVLC rescales the picture over the
+    // buffer it is given. Once the visible size behind a padded size is known, later formats of that
+    // padded size get buffers of the visible size: no rescale, less CPU. Process-wide, thread-safe.
+    static void rememberVisibleSize(const QSize &decoderSize, const QSize &visibleSize);
 
 private:
     static unsigned setup(void **opaque, char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
@@ -52,9 +65,11 @@ private:
     std::vector<bool> m_writing;
     int m_latest = -1;
     QImage m_latestImage; // a shared copy of m_buffers[m_latest], handed to readers
-    QSize m_formatSize; // libVLC's buffer size for the current format
+    QSize m_decoderSize; // what libVLC offered for the current format
+    QSize m_formatSize; // our buffer size for the current format
     QSize m_displaySize;
-    int m_format = 0; // rises with every setup
+    bool m_displaySizeExact = false;
+    int m_format = 0;
     quint64 m_serial = 0;
     std::function<void()> m_notify;
 };

@@ -17,30 +17,29 @@ constexpr libvlc_event_e reportedEvents[] = {
     libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerLengthChanged,
 };
 
-// The picture's true size: libVLC's visible size (not its padded buffer) with non-square pixels
-// widened, so that drawing it with square pixels keeps the intended shape.
-QSize displaySizeOf(libvlc_media_player_t *player)
+// The width of a pixel over its height for the video track showing a picture of that size; libVLC
+// delivers pictures with the stored pixel count, so non-square pixels are widened when shown.
+double pixelAspectOf(libvlc_media_player_t *player, const QSize &visible)
 {
-    unsigned width = 0;
-    unsigned height = 0;
-    if (libvlc_video_get_size(player, 0, &width, &height) != 0 || width == 0 || height == 0)
-        return {};
     double pixelAspect = 1.0;
-    if (libvlc_media_t *media = libvlc_media_player_get_media(player)) {
-        libvlc_media_track_t **tracks = nullptr;
-        const unsigned count = libvlc_media_tracks_get(media, &tracks);
-        for (unsigned i = 0; i < count; ++i) {
-            const libvlc_media_track_t *track = tracks[i];
-            if (track->i_type == libvlc_track_video && track->video->i_sar_num > 0
-                && track->video->i_sar_den > 0 && track->i_id == libvlc_video_get_track(player)) {
-                pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
-                break;
-            }
+    libvlc_media_t *media = libvlc_media_player_get_media(player);
+    if (!media)
+        return pixelAspect;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    for (unsigned i = 0; i < count; ++i) {
+        const libvlc_media_track_t *track = tracks[i];
+        // Track ids here are not the ids libvlc_video_get_track() uses; the size tells the track.
+        if (track->i_type == libvlc_track_video && int(track->video->i_width) == visible.width()
+            && int(track->video->i_height) == visible.height() && track->video->i_sar_num > 0
+            && track->video->i_sar_den > 0) {
+            pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
+            break;
         }
-        libvlc_media_tracks_release(tracks, count);
-        libvlc_media_release(media);
     }
-    return QSize(int(std::lround(width * pixelAspect)), int(height));
+    libvlc_media_tracks_release(tracks, count);
+    libvlc_media_release(media);
+    return pixelAspect;
 }
 
 } // namespace
@@ -138,10 +137,11 @@ void VlcPlayer::open(const QString &url)
     applyVolume();
 }
 
+// Resumes a paused media; a stopped or ended one starts again.
 void VlcPlayer::play()
 {
     if (m_player)
-        libvlc_media_player_set_pause(m_player, 0);
+        libvlc_media_player_play(m_player);
 }
 
 void VlcPlayer::pause()
@@ -252,16 +252,37 @@ void VlcPlayer::handleReport(Report report, double value)
     }
 }
 
+// libVLC reports the picture's true size a few pictures after the first one. When it never does (a
+// clip read to its end at once, for one), the buffer's own size stands in after a second's worth of
+// pictures rather than showing nothing.
+void VlcPlayer::learnShape(const VlcFrameSink::PendingShape &pending)
+{
+    constexpr int picturesBeforeStandIn = 25;
+    if (pending.format != m_shapeFormat) {
+        m_shapeFormat = pending.format;
+        m_picturesWithoutShape = 0;
+    }
+    // libVLC's visible size, not its padded buffer.
+    unsigned width = 0;
+    unsigned height = 0;
+    if (libvlc_video_get_size(m_player, 0, &width, &height) == 0 && width > 0 && height > 0) {
+        const QSize visible {int(width), int(height)};
+        VlcFrameSink::rememberVisibleSize(pending.decoderSize, visible);
+        const double pixelAspect = pixelAspectOf(m_player, visible);
+        m_frames->setDisplaySize(pending.format,
+                                 QSize(int(std::lround(width * pixelAspect)), visible.height()), true);
+    } else if (++m_picturesWithoutShape == picturesBeforeStandIn)
+        m_frames->setDisplaySize(pending.format, pending.bufferSize, false);
+}
+
 void VlcPlayer::handleFrame()
 {
     m_framePending = false;
     if (m_disposed || !m_frames)
         return;
-    if (const std::optional<int> format = m_frames->formatNeedingDisplaySize()) {
-        const QSize size = displaySizeOf(m_player);
-        if (size.isEmpty())
-            return; // asked again with the next picture
-        m_frames->setDisplaySize(*format, size);
-    }
+    if (const std::optional<VlcFrameSink::PendingShape> pending = m_frames->pendingShape())
+        learnShape(*pending);
+    if (!m_frames->hasDisplaySize())
+        return; // asked again with the next picture
     emit frameChanged();
 }

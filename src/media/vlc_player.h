@@ -79,6 +79,7 @@ private:
     void applyVolume();
     void handleReport(Report report, double value);
     void handleFrame();
+    void learnShape(const VlcFrameSink::PendingShape &pending);
     static void onEvent(const libvlc_event_t *event, void *opaque);
 
     const int m_id;
@@ -87,6 +88,8 @@ private:
     libvlc_media_player_t *m_player = nullptr;
     std::unique_ptr<VlcFrameSink> m_frames;
     std::atomic<bool> m_framePending {false};
+    int m_shapeFormat = 0;
+    int m_picturesWithoutShape = 0;
     bool m_nativeFailed = false;
     bool m_disposed = false;
     bool m_isPlaying = false;

@@ -91,14 +91,16 @@ QSGNode *VlcVideoView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         }
         return background;
     }
-    if (!picture) {
+    const bool added = !picture;
+    if (added)
         picture = new PictureNode;
-        background->appendChildNode(picture);
-    }
-    if (frame.serial != m_shownSerial) {
+    if (added || frame.serial != m_shownSerial) {
         picture->show(window()->createTextureFromImage(frame.image));
         m_shownSerial = frame.serial;
     }
     picture->setRect(target);
+    // Only a node with a texture may join the tree: renderers read it as soon as it is added.
+    if (added)
+        background->appendChildNode(picture);
     return background;
 }

@@ -34,10 +34,7 @@ private slots:
         m_window->show();
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void disposeDuringPlaybackSilencesEverything()
     {
@@ -70,7 +67,8 @@ private slots:
 
     void destroyingAPlayingPlayerLeavesTheViewBlack()
     {
-        auto player = std::make_unique<VlcPlayer>(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        auto player
+            = std::make_unique<VlcPlayer>(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
         m_view->setPlayer(player.get());
         QVERIFY(openAndWaitForPlayback(*player, liveUrl(*m_provider, 1)));
         QVERIFY(QTest::qWaitFor([&] { return m_view->hasPicture(); }, waitMs));

@@ -3,8 +3,10 @@
 #include "media/vlc_player.h"
 #include "support/demo_provider.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 using namespace PlaybackFixture;
@@ -35,6 +37,27 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // The picture moves: a later frame arrives.
         QVERIFY(waitForPicture(player, frame.serial));
+
+        // The next player learned the padding from this one: its pictures need no rescaling.
+        VlcPlayer next(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        next.open(liveUrl(*m_provider, 1));
+        QVERIFY(waitForPicture(next));
+        QCOMPARE(next.currentFrame().image.size(), QSize(640, 360));
+        QCOMPARE(next.currentFrame().displaySize, QSize(640, 360));
+    }
+
+    // Anamorphic pictures (stored 480 wide, pixels 4:3 wide) are shown 640 wide.
+    void nonSquarePixelsAreWidened()
+    {
+        const QString clip
+            = qEnvironmentVariable("TUVORA_BUILD_DIR") + QStringLiteral("/test-media/anamorphic.ts");
+        QVERIFY(QFile::exists(clip));
+        VlcPlayer player(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        player.open(QUrl::fromLocalFile(clip).toString());
+        QVERIFY(waitForPicture(player));
+        QCOMPARE(player.currentFrame().displaySize, QSize(640, 360));
+        const QString mismatch = patternMismatch(player.currentFrame().image);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void openReplacesTheStreamOnTheSamePlayer()
@@ -69,7 +92,7 @@ private slots:
             QVERIFY(event[0].toBool());
     }
 
-    void pauseReportsNotPlayingAndPlayResumes()
+    void pauseReportsNotPlayingAndPlayResumesOrRestarts()
     {
         VlcPlayer player(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
         QVERIFY(openAndWaitForPlayback(player, liveUrl(*m_provider, 1)));
@@ -78,6 +101,11 @@ private slots:
         QVERIFY(playback.wait(waitMs));
         QCOMPARE(playback.last()[0].toBool(), false);
         QVERIFY(!player.isPlaying());
+        player.play();
+        QVERIFY(QTest::qWaitFor([&] { return player.isPlaying(); }, waitMs));
+
+        player.stop();
+        QVERIFY(QTest::qWaitFor([&] { return !player.isPlaying(); }, waitMs));
         player.play();
         QVERIFY(QTest::qWaitFor([&] { return player.isPlaying(); }, waitMs));
     }

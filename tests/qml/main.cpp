@@ -1,10 +1,11 @@
-// Qt Quick tests of the screens, offscreen, against the real catalogue state loaded from a real
-// database in a temporary folder.
+// Qt Quick tests of the screens, offscreen, with the Tuvora module exactly as the application loads
+// it and the real catalogue state loaded from a real database in a temporary folder.
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "support/coro_test.h"
+#include "support/demo_provider.h"
 #include "support/live_catalogue.h"
 #include "ui/app_state.h"
 #include "ui/qml_application.h"
@@ -17,18 +18,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+#include <memory>
 
-// Sends key events the way a held key does, which TestCase cannot: with the auto-repeat flag.
-class KeySender : public QObject
+// What the QML tests reach of their surroundings, as the context object "testEnvironment".
+class TestEnvironment : public QObject
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void press(QQuickWindow *window, int key, bool autoRepeat)
+    // The demo provider's base URL, starting it on first use; empty when it cannot start.
+    Q_INVOKABLE QString demoProviderUrl()
+    {
+        if (!m_provider)
+            m_provider = std::make_unique<DemoProvider>();
+        return m_provider->started() ? m_provider->baseUrl().toString() : QString();
+    }
+
+    // Sends a key press the way a held key does, which TestCase cannot: with the auto-repeat flag.
+    Q_INVOKABLE void pressKey(QQuickWindow *window, int key, bool autoRepeat)
     {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         QCoreApplication::sendEvent(window, &event);
     }
+
+private:
+    std::unique_ptr<DemoProvider> m_provider;
 };
 
 class Setup : public QObject
@@ -57,15 +71,15 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlApplication::prepare(*engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("keys"), &m_keys);
+        engine->rootContext()->setContextProperty(QStringLiteral("testEnvironment"), &m_environment);
     }
 
 private:
     QTemporaryDir m_folder;
     PlaylistProvider *m_provider = nullptr;
-    KeySender m_keys;
+    TestEnvironment m_environment;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tuvora_qml, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(tuvora, Setup)
 
 #include "main.moc"

@@ -37,7 +37,7 @@ Item {
             PlaylistProvider.selectedGroup = ""
         }
         function wide() { return tab.children[0].item }
-        function press(key, autoRepeat) { keys.press(root.Window.window, key, autoRepeat) }
+        function press(key, autoRepeat) { testEnvironment.pressKey(root.Window.window, key, autoRepeat) }
         function selectGroup(key) {
             tab.controller.selectGroup(key)
             tryVerify(() => wide().carousel !== null && wide().carousel.state.count === tab.controller.channels.count)
