@@ -7,6 +7,7 @@ import Tuvora
 // fullscreenChangeRequested to switch the window.
 FocusScope {
     id: tab
+    objectName: "channelsTab"
 
     // The signed-in account (the catalogue state loads its channels).
     property var playlist

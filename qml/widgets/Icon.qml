@@ -7,7 +7,7 @@ Text {
     property int size: 24
 
     text: name
-    font.family: "Material Icons"
+    font.family: Theme.iconFamily
     font.pixelSize: size
     color: Theme.text
     horizontalAlignment: Text.AlignHCenter

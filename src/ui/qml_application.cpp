@@ -2,12 +2,17 @@
 
 #include "ui/image_cache.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(TuvoraPlugin)
 
 void QmlApplication::prepare(QQmlEngine &engine)
 {
+    // Icons are Material ligatures ("home", "live_tv"); text is Roboto, on every machine alike.
+    for (QDirIterator fonts(QStringLiteral(":/Tuvora/fonts")); fonts.hasNext();)
+        QFontDatabase::addApplicationFont(fonts.next());
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("net"), new NetImageProvider);
 }

@@ -10,6 +10,8 @@ class ShellLayout : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int sidebarWidth MEMBER m_sidebarWidth CONSTANT)
+    Q_PROPERTY(int maxContentWidth MEMBER m_maxContentWidth CONSTANT)
 
 public:
     static constexpr int sidebarWidth = 144;
@@ -23,4 +25,8 @@ public:
     {
         return qMax(0, (windowWidth - contentWidth(windowWidth) - sidebarWidth) / 2);
     }
+
+private:
+    int m_sidebarWidth = sidebarWidth;
+    int m_maxContentWidth = maxContentWidth;
 };

@@ -7,20 +7,13 @@
 #include "services/metadata_keys.h"
 #include "ui/app_state.h"
 #include "ui/branding.h"
+#include "ui/panel_info.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStartup, "tuvora.startup")
 
 namespace {
-
-QVariantList toVariant(const QList<DnsEntry> &entries)
-{
-    QVariantList list;
-    for (const DnsEntry &entry : entries)
-        list.append(entry.toJson().toVariantMap());
-    return list;
-}
 
 QCoro::Task<> applyLogo(const std::optional<AdminPanelConfig> &config)
 {
@@ -101,5 +94,5 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
         }
         provider->clearError();
     }
-    emit self->goToLogin(toVariant(servers));
+    emit self->goToLogin(PanelInfo::toVariant(servers));
 }

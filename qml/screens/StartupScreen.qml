@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Tuvora
+
+// The first screen: logo, spinner and the step under way while the start-up sequence decides
+// between the main screen and the login form.
+Rectangle {
+    id: screen
+    objectName: "startupScreen"
+    signal goToMain()
+    signal goToLogin(var dnsEntries)
+
+    color: Theme.backgroundDeep
+
+    StartupController {
+        id: controller
+        onGoToMain: screen.goToMain()
+        onGoToLogin: entries => screen.goToLogin(entries)
+    }
+    Component.onCompleted: controller.checkSession()
+
+    DiamondGradient { anchors.fill: parent }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 0
+        AppLogo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 120
+            width: Math.min(screen.width * 0.6, 480)
+        }
+        Item { width: 1; height: 32 }
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 36
+        }
+        Item { width: 1; height: 16; visible: controller.status !== "" }
+        Label {
+            objectName: "startupStatus"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: controller.status !== ""
+            text: controller.status
+            color: Theme.textMuted
+            font.pixelSize: 14
+        }
+    }
+}

@@ -1,0 +1,269 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tuvora
+
+// The signed-in user's home: sidebar of eight tabs, top bar, and the tab area. It runs the
+// heartbeat while it exists and hands the window to the live tab's full screen.
+FocusScope {
+    id: screen
+    objectName: "mainScreen"
+    // The signed-in account (a map as PlaylistProvider.currentPlaylist gives it).
+    property var playlist: PlaylistProvider.currentPlaylist
+    // Run the update check after the first frame (start-up path only).
+    property bool checkForUpdate: false
+    property int currentIndex: 0
+    property bool fullscreen: false
+    // Tests replace these to answer the PIN gate and the logout question themselves.
+    property var pinGate: done => PinGate.showPinGateDialog(Overlay.overlay, PlaylistProvider.adultPin, done)
+    property var confirmLogout: done => {
+        const dialog = confirmComponent.createObject(Overlay.overlay)
+        dialog.answered.connect(done)
+        dialog.open()
+    }
+
+    signal loggedOut()
+    signal searchRequested()
+    signal profileRequested()
+
+    readonly property var tabs: [
+        { label: "Home", icon: "home" },
+        { label: "Filmes", icon: "video_library" },
+        { label: "Séries", icon: "movie" },
+        { label: "Kids", icon: "child_care" },
+        { label: "Canais", icon: "live_tv" },
+        { label: "Futebol", icon: "sports_soccer" },
+        { label: "+18", icon: "explicit" },
+        { label: "Configurações", icon: "settings" }
+    ]
+    readonly property int contentWidth: ShellLayout.contentWidth(width)
+    readonly property int sideMargin: ShellLayout.sideMargin(width)
+    readonly property bool lowWindow: height < 600
+    readonly property Item channelsTab: stack.itemAt(4)
+
+    function sidebarItem(index) {
+        return sidebarItems.itemAt(index)
+    }
+    function focusSidebar() {
+        sidebarItem(currentIndex).forceActiveFocus()
+    }
+
+    function _onTabTap(index) {
+        if (index === 6 && currentIndex !== 6) {
+            pinGate(ok => {
+                if (ok)
+                    _switchTo(index)
+                else
+                    focusSidebar()
+            })
+            return
+        }
+        _switchTo(index)
+    }
+
+    function _switchTo(index) {
+        if (currentIndex === 4 && index !== 4 && channelsTab)
+            channelsTab.stopEmbeddedPlayer()
+        currentIndex = index
+        _afterNextFrame(() => _focusTab(index))
+    }
+
+    function _focusTab(index) {
+        const tab = stack.itemAt(index)
+        if (!tab)
+            return
+        if (index === 4)
+            tab.requestDefaultFocus()
+        else if (index === 5)
+            tab.requestFocus()
+        else if (index !== 7)
+            tab.resetFocus()
+    }
+
+    // A live channel chosen in search: straight to the live tab, no PIN and no player stop.
+    function _onLiveChannelSelected(channel) {
+        if (currentIndex !== 4)
+            currentIndex = 4
+        _afterNextFrame(() => {
+            if (channelsTab)
+                channelsTab.playChannel(channel)
+        })
+    }
+
+    function _afterNextFrame(action) {
+        frameActions.push(action)
+        frameTimer.restart()
+    }
+    property var frameActions: []
+
+    function _setFullscreen(on) {
+        fullscreen = on
+        const window = screen.Window.window
+        if (!window)
+            return
+        if (on)
+            window.showFullScreen()
+        else if (window.visibility === Window.FullScreen)
+            window.showNormal()
+    }
+
+    function _logout() {
+        confirmLogout(confirmed => {
+            if (!confirmed)
+                return
+            logoutWatcher.enabled = true
+            PlaylistProvider.startLogout()
+        })
+    }
+
+    // The window reached its next frame: run what waited for it, if the screen still exists.
+    Timer {
+        id: frameTimer
+        interval: 0
+        onTriggered: {
+            const actions = screen.frameActions
+            screen.frameActions = []
+            for (const action of actions)
+                action()
+        }
+    }
+
+    Connections {
+        id: logoutWatcher
+        target: PlaylistProvider
+        enabled: false
+        function onLogoutFinished() {
+            logoutWatcher.enabled = false
+            screen.loggedOut()
+        }
+    }
+
+    Connections {
+        target: screen.channelsTab
+        ignoreUnknownSignals: true
+        function onIsFullscreenChanged() {
+            screen._setFullscreen(screen.channelsTab.isFullscreen)
+        }
+    }
+
+    Connections {
+        target: screen.Window.window
+        ignoreUnknownSignals: true
+        function onVisibilityChanged(visibility) {
+            if (screen.fullscreen && visibility !== Window.FullScreen) {
+                screen.fullscreen = false
+                if (screen.channelsTab)
+                    screen.channelsTab.exitFullscreen()
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        _afterNextFrame(() => {
+            HeartbeatService.start(screen)
+            if (screen.checkForUpdate)
+                UpdatePrompt.checkAndMaybeShowUpdate(screen)
+        })
+        sidebarItem(0).forceActiveFocus()
+    }
+    Component.onDestruction: HeartbeatService.stop()
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.backgroundDeep }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
+
+    Column {
+        id: sidebar
+        objectName: "sidebar"
+        visible: !screen.fullscreen
+        x: screen.sideMargin
+        width: ShellLayout.sidebarWidth
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: screen.lowWindow ? 4 : 8
+
+        AppLogo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: screen.lowWindow ? 52 : 72
+            height: width
+        }
+        Item { width: 1; height: screen.lowWindow ? 12 - sidebar.spacing : 24 - sidebar.spacing }
+        Repeater {
+            id: sidebarItems
+            model: screen.tabs
+            delegate: SidebarItem {
+                required property var modelData
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                iconName: modelData.icon
+                current: index === screen.currentIndex
+                compact: screen.lowWindow
+                KeyNavigation.up: index > 0 ? sidebarItems.itemAt(index - 1) : null
+                KeyNavigation.down: index < 7 ? sidebarItems.itemAt(index + 1) : null
+                KeyNavigation.right: content
+                onActivated: i => screen._onTabTap(i)
+            }
+        }
+    }
+
+    FocusScope {
+        id: content
+        objectName: "contentColumn"
+        x: screen.fullscreen ? 0 : screen.sideMargin + ShellLayout.sidebarWidth
+        width: screen.fullscreen ? screen.width : screen.contentWidth
+        height: screen.height
+
+        // Arrow Left that nothing inside handled goes back to the sidebar, never sideways.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Left && !screen.fullscreen) {
+                screen.focusSidebar()
+                event.accepted = true
+            }
+        }
+
+        TopBar {
+            id: topBar
+            visible: !screen.fullscreen
+            width: parent.width
+            title: screen.tabs[screen.currentIndex].label
+            iconName: screen.tabs[screen.currentIndex].icon
+            onSearchClicked: screen.searchRequested()
+            onSyncClicked: PlaylistProvider.startSync()
+            onProfileClicked: screen.profileRequested()
+            onLogoutClicked: screen._logout()
+        }
+
+        LazyIndexedStack {
+            id: stack
+            objectName: "tabStack"
+            focus: true
+            y: screen.fullscreen ? 0 : topBar.height
+            width: parent.width
+            height: screen.fullscreen ? parent.height : parent.height - topBar.height - 38
+            currentIndex: screen.currentIndex
+            pages: [
+                Component { EmptyTab {} },
+                Component { EmptyTab {} },
+                Component { EmptyTab {} },
+                Component { EmptyTab {} },
+                Component { ChannelsTab { playlist: screen.playlist } },
+                Component { EmptyTab {} },
+                Component { EmptyTab {} },
+                Component { EmptyTab {} }
+            ]
+        }
+    }
+
+    Component {
+        id: confirmComponent
+        ConfirmDialog {
+            heading: "Sair"
+            message: "Deseja sair da conta?"
+            cancelText: "Cancelar"
+            confirmText: "Sair"
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tuvora
+
+// A yes/no question. answered(true) only for the confirm button; any other way of closing is a no.
+Dialog {
+    id: dialog
+    property string heading
+    property string message
+    property string cancelText: "Cancelar"
+    property string confirmText: "OK"
+    property bool _confirmed: false
+
+    signal answered(bool confirmed)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    onOpened: confirmButton.forceActiveFocus()
+    onClosed: {
+        answered(_confirmed)
+        destroy()
+    }
+
+    background: Rectangle { color: Theme.surface; radius: 16 }
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+
+    header: Label {
+        text: dialog.heading
+        color: Theme.text
+        font.pixelSize: 20
+        font.bold: true
+        leftPadding: 24
+        topPadding: 20
+    }
+    contentItem: Label {
+        text: dialog.message
+        color: Theme.textMuted
+        font.pixelSize: 15
+    }
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        background: Item {}
+        padding: 16
+        spacing: 8
+        TextButton {
+            objectName: "cancelButton"
+            text: dialog.cancelText
+            KeyNavigation.right: confirmButton
+            onClicked: dialog.close()
+        }
+        TextButton {
+            id: confirmButton
+            objectName: "confirmButton"
+            text: dialog.confirmText
+            filled: true
+            onClicked: {
+                dialog._confirmed = true
+                dialog.close()
+            }
+        }
+    }
+}
