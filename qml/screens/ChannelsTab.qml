@@ -13,6 +13,8 @@ FocusScope {
     property var playlist
     readonly property bool isFullscreen: tabController.player.isFullscreen
     readonly property alias controller: tabController
+    // The wide or the narrow layout, whichever the width chose.
+    readonly property Item layoutItem: layout.item
     readonly property bool wideLayout: tabController.isWideLayout(width)
     signal fullscreenChangeRequested(bool fullscreen)
 
@@ -26,8 +28,8 @@ FocusScope {
         tabController.player.exitFullscreen()
     }
     function requestDefaultFocus() {
-        if (layout.item && layout.item.playerBox)
-            layout.item.playerBox.forceActiveFocus()
+        if (layoutItem && layoutItem.playerBox)
+            layoutItem.playerBox.forceActiveFocus()
         else
             layout.forceActiveFocus()
     }
@@ -48,6 +50,10 @@ FocusScope {
     // The catalogue loads after the first frame, so the tab shows at once.
     Component.onCompleted: Qt.callLater(tabController.start)
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
     Loader {
         id: layout
         anchors.fill: parent

@@ -11,6 +11,7 @@
 #include "ui/qml_application.h"
 #include "utils/intervals.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -39,6 +40,14 @@ public:
     {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         QCoreApplication::sendEvent(window, &event);
+    }
+
+    // Where a test keeps a picture for people to look at: the build folder's "screenshots".
+    Q_INVOKABLE QString screenshotPath(const QString &name) const
+    {
+        const QDir folder(qEnvironmentVariable("TUVORA_BUILD_DIR", QDir::tempPath()));
+        folder.mkpath(QStringLiteral("screenshots"));
+        return folder.filePath(QStringLiteral("screenshots/") + name);
     }
 
 private:

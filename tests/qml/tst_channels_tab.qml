@@ -36,7 +36,7 @@ Item {
             tab.stopEmbeddedPlayer()
             PlaylistProvider.selectedGroup = ""
         }
-        function wide() { return tab.children[0].item }
+        function wide() { return tab.layoutItem }
         function press(key, autoRepeat) { testEnvironment.pressKey(root.Window.window, key, autoRepeat) }
         function selectGroup(key) {
             tab.controller.selectGroup(key)
@@ -164,6 +164,49 @@ Item {
             press(Qt.Key_Escape, false)
             verify(!tab.isFullscreen)
             tryVerify(() => wide().playerBox.activeFocus)
+        }
+
+        function findPicture(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "livePicture" && child.visible)
+                    return child
+                const found = findPicture(child)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A live channel of the demo provider really plays in the tab, in both layouts and full
+        // screen; the pictures stay in the build folder.
+        function test_demoLiveChannelPlays() {
+            const base = testEnvironment.demoProviderUrl()
+            verify(base.length > 0, "demo provider")
+            selectGroup("Esportes")
+            const channel = tab.controller.channels.get(1)
+            channel.stream_url = base + "/live/demo/demo123/1.ts"
+            tab.playChannel(channel)
+            const player = tab.controller.player
+            tryVerify(() => player.isPlaying && !player.isBuffering, 60000)
+            tryVerify(() => findPicture(wide().playerBox)?.hasPicture ?? false, 30000)
+            compare(tab.controller.selectedKey, "Esportes")
+            compare(wide().carousel.state.index, 1)
+            compare(PlaylistProvider.nowWatchingName, channel.name)
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_wide.png"))
+
+            player.toggleFullscreen()
+            tryVerify(() => findPicture(root)?.hasPicture ?? false, 30000)
+            player.pinOverlay()
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_fullscreen.png"))
+            player.toggleFullscreen()
+
+            root.width = 560
+            tryVerify(() => findPicture(root)?.hasPicture ?? false, 30000)
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_narrow.png"))
         }
 
         function test_leavingTheTabInFullScreen() {

@@ -151,12 +151,12 @@ FocusScope {
                     highlightMoveDuration: Theme.scrollAnimationMs
                     delegate: ChannelTile {
                         required property int index
-                        required property string streamId
-                        required property string name
-                        required property string logoUrl
-                        required property bool isFavorite
+                        required property var model
                         width: ListView.view.width
-                        playing: streamId === narrow.controller.playingStreamId
+                        name: model.name
+                        logoUrl: model.logoUrl
+                        isFavorite: model.isFavorite
+                        playing: model.streamId === narrow.controller.playingStreamId
                         focus: ListView.isCurrentItem
                         onTapped: narrow.controller.playChannel(narrow.controller.channels.get(index))
                         onFavoriteToggled: narrow.controller.toggleFavorite(narrow.controller.channels.get(index))

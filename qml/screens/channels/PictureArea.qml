@@ -14,6 +14,7 @@ Rectangle {
     clip: true
 
     VlcVideoView {
+        objectName: "livePicture"
         anchors.fill: parent
         visible: area.hasPlayer
         player: area.playback.player
