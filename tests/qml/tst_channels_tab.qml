@@ -91,6 +91,11 @@ Item {
             compare(tab.controller.playingStreamId, tab.controller.channels.get(0).stream_id)
         }
 
+        function test_streamAddressHidesThePassword() {
+            compare(tab.controller.maskedStreamUrl("http://127.0.0.1/live/demo/demo123/7.ts"),
+                    "http://127.0.0.1/live/demo/********/7.ts")
+        }
+
         function test_oneChannelHasNoArrowsNorChips() {
             selectGroup("Filmes 24H")
             const state = wide().carousel.state

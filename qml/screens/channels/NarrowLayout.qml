@@ -88,12 +88,10 @@ FocusScope {
                         icon: "sync"
                         onClicked: narrow.controller.provider.startSync()
                     }
-                    BusyIndicator {
+                    Spinner {
                         anchors.centerIn: parent
-                        width: 22
-                        height: 22
+                        size: 22
                         visible: narrow.loading
-                        running: visible
                     }
                 }
             }
@@ -103,10 +101,9 @@ FocusScope {
             width: parent.width
             height: parent.height - playerArea.height - header.height
 
-            BusyIndicator {
+            Spinner {
                 anchors.centerIn: parent
                 visible: narrow.loading
-                running: visible
             }
             GroupColumn {
                 id: groupColumn

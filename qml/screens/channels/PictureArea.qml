@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuvora
 
 // The tab's picture: black until a channel plays, a spinner while buffering, and on a tap a dark
@@ -20,10 +19,9 @@ Rectangle {
         player: area.playback.player
     }
     TapHandler { onTapped: area.playback.showOverlay() }
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
-        running: area.hasPlayer && area.playback.isBuffering
-        visible: running
+        visible: area.hasPlayer && area.playback.isBuffering
     }
     Rectangle {
         anchors.fill: parent

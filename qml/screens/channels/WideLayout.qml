@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tuvora
 
 // The layout from 600 px: the player box on top; under it the now-playing panel beside the group
@@ -54,10 +53,9 @@ FocusScope {
                     width: parent.width - 8
                     height: 72
 
-                    BusyIndicator {
+                    Spinner {
                         anchors.centerIn: parent
                         visible: wide.loading
-                        running: visible
                     }
                     Text {
                         anchors.centerIn: parent
