@@ -1,6 +1,7 @@
 #include "providers/channel_list_model.h"
 
 #include <algorithm>
+#include <utility>
 
 ChannelListModel::ChannelListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -33,9 +34,12 @@ bool ChannelListModel::updateList(ChannelList list)
         setList(std::move(list));
         return true;
     }
-    m_list = std::move(list);
-    if (!m_list->isEmpty())
-        emit dataChanged(index(0), index(int(m_list->size()) - 1));
+    // Only the rows whose data changed are reported, so an unchanged list costs the views nothing.
+    const ChannelList previous = std::exchange(m_list, std::move(list));
+    for (qsizetype row = 0; row < m_list->size(); ++row) {
+        if (!(m_list->at(row) == previous->at(row)))
+            emit dataChanged(index(int(row)), index(int(row)));
+    }
     return false;
 }
 
