@@ -1,6 +1,6 @@
 // The live TV tab on a 10,000-channel catalogue (groups of up to 2,000): the longest frame while
-// switching groups, typing a search character and moving the carousel, measured from the action to
-// each frame the window swaps (offscreen). The floor is a plain repaint of the same window.
+// switching groups, typing a search character and moving the carousel (offscreen, software
+// rendering). The floor is a plain repaint of the same window, measured the same way.
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -50,7 +51,9 @@ void storeCatalogue()
     awaitResult(DatabaseService::insertChannels(channels));
 }
 
-// Times from an action to every frame the window swaps in the following period.
+// The longest frame after an action: the time from the action to the first frame it shows, or a
+// longer block of the event loop while its animations run (a 1 ms timer measures the gaps). A
+// window with nothing to redraw renders no frame, so idle time between frames is not counted.
 class FrameMeter
 {
 public:
@@ -58,31 +61,43 @@ public:
     {
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
-            [this] { m_frames.append(m_clock.nsecsElapsed()); }, Qt::DirectConnection);
+            [this] {
+                if (m_firstFrame < 0)
+                    m_firstFrame = m_clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        m_ticker.setInterval(1);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestStall = std::max(m_longestStall, now - m_lastTick);
+            m_lastTick = now;
+        });
     }
 
-    // The longest stretch without a new frame, from the action to the last frame within period.
+    // -1 when the action showed nothing new.
     double longestFrameMs(const std::function<void()> &action, int periodMs = 400)
     {
-        m_frames.clear();
+        m_firstFrame = -1;
+        m_longestStall = 0;
         m_clock.start();
         action();
-        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-            std::printf("  action %.1f ms\n", double(m_clock.nsecsElapsed()) / 1e6);
+        m_lastTick = m_clock.nsecsElapsed();
+        m_ticker.start();
         while (m_clock.elapsed() < periodMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        qint64 previous = 0;
-        qint64 longest = 0;
-        for (qint64 frame : std::as_const(m_frames)) {
-            longest = std::max(longest, frame - previous);
-            previous = frame;
-        }
-        return m_frames.isEmpty() ? -1 : double(longest) / 1e6;
+        m_ticker.stop();
+        if (m_firstFrame < 0)
+            return -1;
+        return double(std::max(m_firstFrame, m_longestStall)) / 1e6;
     }
 
 private:
     QElapsedTimer m_clock;
-    QList<qint64> m_frames;
+    QTimer m_ticker;
+    qint64 m_firstFrame = -1;
+    qint64 m_longestStall = 0;
+    qint64 m_lastTick = 0;
 };
 
 struct Figures
