@@ -84,6 +84,35 @@ void insertBare(const QString &path, const QList<Channel> &entries)
     transaction.commit();
 }
 
+// The least any restore must do: read every row back into entries.
+qsizetype readBare(const QString &path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement select(db,
+                             "SELECT id, playlist_id, stream_id, name, logo_url, group_title, stream_url, "
+                             "is_favorite, content_type, added_year FROM channels");
+    const auto text = [&select](int column) { return QString::fromUtf8(select.getColumn(column).getText()); };
+    QList<Channel> entries;
+    while (select.executeStep()) {
+        Channel entry;
+        entry.id = select.getColumn(0).getInt64();
+        entry.playlistId = select.getColumn(1).getInt64();
+        entry.streamId = text(2);
+        entry.name = text(3);
+        if (!select.getColumn(4).isNull())
+            entry.logoUrl = text(4);
+        if (!select.getColumn(5).isNull())
+            entry.groupTitle = text(5);
+        entry.streamUrl = text(6);
+        entry.isFavorite = select.getColumn(7).getInt() == 1;
+        entry.contentType = text(8);
+        if (!select.getColumn(9).isNull())
+            entry.addedYear = select.getColumn(9).getInt();
+        entries.append(std::move(entry));
+    }
+    return entries.size();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -106,6 +135,7 @@ int main(int argc, char *argv[])
     std::printf("Catalogue state with the large demo catalogue\n");
 
     double signInMs = 0;
+    double restoreMs = 0;
     {
         PlaylistProvider provider;
         Bench::StallMeter stall;
@@ -131,7 +161,7 @@ int main(int argc, char *argv[])
         PlaylistProvider provider;
         Bench::StallMeter stall;
         bool restored = false;
-        const double restoreMs = Bench::timeMs([&] { restored = awaitResult(provider.tryRestoreSession()); });
+        restoreMs = Bench::timeMs([&] { restored = awaitResult(provider.tryRestoreSession()); });
         if (!restored) {
             std::fprintf(stderr, "restore found no account\n");
             return 1;
@@ -184,6 +214,9 @@ int main(int argc, char *argv[])
     Bench::print("floor: bare insert", insertMs, "ms");
     Bench::print("floor: total", floorMs, "ms");
     Bench::print("sign-in / floor", signInMs / floorMs, "x");
+    const double readMs = Bench::timeMs([&] { readBare(floorPath); });
+    Bench::print("floor: bare read of every row (restore floor)", readMs, "ms");
+    Bench::print("restore / floor", restoreMs / readMs, "x");
     std::printf("goals: sign-in < 4000 ms, restore < 1000 ms, stall < 50 ms, memory < 300 MB\n");
     return 0;
 }

@@ -20,7 +20,7 @@ Rectangle {
         const passwordOk = passwordField.validate()
         if (!userOk || !passwordOk)
             return
-        PlaylistProvider.clearError()
+        SessionActions.clearError()
         _waiting = true
         signIn(dnsEntries, userField.text.trim(), passwordField.text)
     }

@@ -8,6 +8,9 @@ Item {
     property list<Component> pages
     property var activated: []
 
+    // A page was built for the first time.
+    signal pageLoaded(int index, Item page)
+
     // The built page at index, or null.
     function itemAt(index) {
         const loader = loaders.itemAt(index)
@@ -39,6 +42,7 @@ Item {
             enabled: visible
             focus: visible
             sourceComponent: stack.pages[index]
+            onLoaded: stack.pageLoaded(index, item)
         }
     }
 }

@@ -5,6 +5,7 @@ import Tuvora
 // The main screen's top bar: the tab's icon and title, the four actions and the clock.
 Item {
     id: bar
+    objectName: "topBar"
     property string title
     property string iconName
     property alias clock: clock

@@ -25,31 +25,35 @@ Column {
 
     spacing: 6
 
-    TextField {
-        id: field
+    Item {
         width: root.width
         height: 56
-        focus: true
-        leftPadding: 48
-        rightPadding: root.trailingIcon !== "" ? 52 : 16
-        color: Theme.text
-        font.pixelSize: 16
-        placeholderText: root.label
-        placeholderTextColor: Theme.textFaint
-        echoMode: root.obscured ? TextInput.Password : TextInput.Normal
-        selectByMouse: true
-        background: Rectangle {
-            radius: 10
-            color: Theme.surface
-            border.width: field.activeFocus ? 2 : 1
-            border.color: root.errorText !== "" ? Theme.error
-                                                : field.activeFocus ? Theme.focusBorder : Theme.divider
-            Behavior on border.color { ColorAnimation { duration: Theme.focusAnimationMs } }
-        }
-        Keys.onPressed: event => {
-            if (KeyMap.isSelect(event.key) && root.onSubmit) {
-                root.onSubmit()
-                event.accepted = true
+
+        TextField {
+            id: field
+            anchors.fill: parent
+            focus: true
+            leftPadding: 48
+            rightPadding: root.trailingIcon !== "" ? 52 : 16
+            color: Theme.text
+            font.pixelSize: 16
+            placeholderText: root.label
+            placeholderTextColor: Theme.textFaint
+            echoMode: root.obscured ? TextInput.Password : TextInput.Normal
+            selectByMouse: true
+            background: Rectangle {
+                radius: 10
+                color: Theme.surface
+                border.width: field.activeFocus ? 2 : 1
+                border.color: root.errorText !== "" ? Theme.error
+                                                    : field.activeFocus ? Theme.focusBorder : Theme.divider
+                Behavior on border.color { ColorAnimation { duration: Theme.focusAnimationMs } }
+            }
+            Keys.onPressed: event => {
+                if (KeyMap.isSelect(event.key) && root.onSubmit) {
+                    root.onSubmit()
+                    event.accepted = true
+                }
             }
         }
 
@@ -61,6 +65,8 @@ Column {
             size: 22
             color: field.activeFocus ? Theme.text : Theme.textMuted
         }
+
+        // A sibling above the field, not its child: the text input would take its clicks.
         AbstractButton {
             id: trailing
             objectName: "trailingButton"

@@ -90,12 +90,15 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("the account has no id"));
+    QElapsedTimer clock;
+    clock.start();
     const XtreamService server(playlist);
     QList<Channel> entries = co_await server.fetchLiveChannels();
     QList<Channel> movies = co_await server.fetchMovies();
     QList<Channel> series = co_await server.fetchSeriesList();
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
-                                   << movies.size() << "movies," << series.size() << "series";
+                                   << movies.size() << "movies," << series.size() << "series in"
+                                   << clock.elapsed() << "ms";
     auto joining = WorkerPool::run(
         [live = std::move(entries), movies = std::move(movies), series = std::move(series)]() mutable {
             live.reserve(live.size() + movies.size() + series.size());
@@ -104,5 +107,7 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)
             return std::move(live);
         });
     QList<Channel> all = co_await std::move(joining);
+    const qint64 downloadMs = clock.elapsed();
     co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
 }

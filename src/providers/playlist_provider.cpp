@@ -151,7 +151,8 @@ QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username,
                             std::nullopt};
         std::exception_ptr failure;
         try {
-            if (co_await XtreamService(account).authenticate()) {
+            const XtreamService candidate(account);
+            if (co_await candidate.authenticate()) {
                 chosen = server;
                 break;
             }
@@ -226,9 +227,11 @@ QCoro::Task<> PlaylistProvider::logout()
 {
     QPointer<PlaylistProvider> self(this);
     try {
-        co_await AdminPanelService::notifyLogout(co_await DeviceService::getDeviceId());
-    } catch (const std::exception &error) {
-        qCDebug(lcProvider).noquote() << "[PlaylistProvider] Logout report failed:" << error.what();
+        const QString deviceId = co_await DeviceService::getDeviceId();
+        co_await AdminPanelService::notifyLogout(deviceId);
+    } catch (...) {
+        qCDebug(lcProvider).noquote()
+            << "[PlaylistProvider] Logout report failed:" << userErrorText(std::current_exception());
     }
     AppConfig::current().clearPresetAccount();
     for (const Playlist &stored : co_await DatabaseService::getPlaylists())

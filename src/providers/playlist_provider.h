@@ -81,7 +81,8 @@ public:
     const ChannelList &visibleSeries() const { return m_views.visibleSeries; }
 
     // The selected group's own list from channelsByGroup (empty when the group has none); with no
-    // group selected, the live channels outside hidden live groups.
+    // group selected, the live channels outside hidden live groups. Keep the result in a variable
+    // before iterating it: a range-for over *filteredChannels() outlives the list.
     ChannelList filteredChannels() const;
     void selectGroup(std::optional<QString> group);
     const std::optional<QString> &selectedGroup() const { return m_selectedGroup; }

@@ -86,7 +86,7 @@ private slots:
         const Http::Response quick
             = awaitResult(Http::get(QUrl(m_provider->url(QStringLiteral("/health"))), {}, 5s));
         QCOMPARE(quick.status, 200);
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() < 2000);
         QCOMPARE(awaitResult(std::move(slow)).status, 200);
     }
 

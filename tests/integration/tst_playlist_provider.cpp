@@ -108,6 +108,7 @@ private slots:
     void loadChannelsKeepsAnExistingGroup();
     void restoreIntoANewStateObject();
     void logoutForgetsTheAccount();
+    void qmlEntryPoints();
 
 private:
     // Signs in with the demo account and checks that it worked.
@@ -392,10 +393,10 @@ void TestPlaylistProvider::hidingTheSelectedGroupClearsIt()
     QVERIFY(!provider.selectedGroup());
     QCOMPARE(selection.size(), 2);
     QVERIFY(!provider.visibleGroups().contains(group));
-    for (const Channel &entry : *provider.filteredChannels())
+    const ChannelList filtered = provider.filteredChannels();
+    for (const Channel &entry : *filtered)
         QVERIFY(entry.groupTitle != group);
-    QCOMPARE(provider.filteredChannels()->size(),
-             provider.channels()->size() - provider.channelsByGroup().value(group)->size());
+    QCOMPARE(filtered->size(), provider.channels()->size() - provider.channelsByGroup().value(group)->size());
 
     awaitResult(provider.toggleHiddenCategory(group, ContentType::live));
     QCOMPARE(provider.visibleGroups(), provider.groups());
@@ -456,6 +457,40 @@ void TestPlaylistProvider::logoutForgetsTheAccount()
     QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
     QVERIFY(!AppConfig::current().profile.autoLogin);
     QVERIFY(!awaitResult(provider.tryRestoreSession()));
+}
+
+// What the screens call: operations started without waiting, ending in a signal.
+void TestPlaylistProvider::qmlEntryPoints()
+{
+    PlaylistProvider provider;
+    QSignalSpy loggedIn(&provider, &PlaylistProvider::loginFinished);
+    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_demo->url(QString())}};
+    provider.startLogin({server}, kUser, kPassword);
+    QVERIFY(loggedIn.wait(10000));
+    QVERIFY(provider.hasPlaylist());
+    QCOMPARE(provider.currentPlaylistMap().value(QStringLiteral("username")).toString(), kUser);
+    QVERIFY(!provider.currentPlaylistMap().contains(QStringLiteral("password")));
+    QCOMPARE(provider.channelsModel()->count(), 40);
+    QCOMPARE(provider.visibleSeriesModel()->count(), 12);
+
+    const qint64 id = provider.channelsModel()->get(0).value(QStringLiteral("id")).toLongLong();
+    QSignalSpy changes(&provider, &PlaylistProvider::changed);
+    provider.toggleFavoriteById(id);
+    QVERIFY(changes.wait(5000));
+    QCOMPARE(provider.favoriteChannelsModel()->count(), 1);
+    const QModelIndex first = provider.channelsModel()->index(0);
+    QVERIFY(first.data(ChannelListModel::IsFavoriteRole).toBool());
+
+    provider.setProperty("selectedGroup", provider.groups().first());
+    QCOMPARE(provider.filteredChannelsModel()->list(),
+             provider.channelsByGroup().value(provider.groups().first()));
+
+    PlaylistProvider restarted;
+    QSignalSpy restored(&restarted, &PlaylistProvider::restoreFinished);
+    restarted.startRestoreSession();
+    QVERIFY(restored.wait(10000));
+    QCOMPARE(restored.first().at(0).toBool(), true);
+    QCOMPARE(restarted.favoriteChannelsModel()->count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistProvider)

@@ -202,6 +202,27 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TimeoutError, awaitResult(service().authenticate()));
     }
 
+    void listTimesOutAfterItsSeconds_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("movies, 60 s") << "get_vod_streams" << 0.01; // 600 ms
+        QTest::newRow("live categories, 15 s") << "get_live_categories" << 0.01; // 150 ms
+    }
+    void listTimesOutAfterItsSeconds()
+    {
+        QFETCH(QString, action);
+        QFETCH(double, scale);
+        Intervals::setScale(scale);
+        QVERIFY(injectFault(
+            *m_provider,
+            {{"pathPrefix", "/player_api.php"}, {"queryEndsWith", "action=" + action}, {"delayMs", 3000}}));
+        const XtreamService xtream = service();
+        QVERIFY_THROWS_EXCEPTION(
+            TimeoutError,
+            awaitResult(action.contains("vod") ? xtream.fetchMovies() : xtream.fetchLiveChannels()));
+    }
+
     void liveChannelsOfTheDemoCatalogue()
     {
         const QList<Channel> live = awaitResult(service().fetchLiveChannels());

@@ -17,7 +17,8 @@ inline const QString panelToken = QStringLiteral("test-panel-token");
 
 inline QStringList providerArguments()
 {
-    return {QStringLiteral("--panel-token"), panelToken};
+    return {QStringLiteral("--panel-token"), panelToken, QStringLiteral("--version-token"),
+            AppConfig::defaults().versionToken};
 }
 
 inline void useProvider(const DemoProvider &provider, const QString &documentsFolder)
@@ -42,8 +43,8 @@ inline void admin(const DemoProvider &provider, const QString &path, const QJson
 // What the panel received on the given path, oldest first.
 inline QList<QJsonObject> received(const DemoProvider &provider, const QString &path)
 {
-    const auto response = awaitResult(
-        Http::get(QUrl(provider.url(QStringLiteral("/__admin/panel/received"))), {}, std::chrono::seconds(5)));
+    const auto response = awaitResult(Http::get(QUrl(provider.url(QStringLiteral("/__admin/panel/received"))),
+                                                {}, std::chrono::seconds(5)));
     QList<QJsonObject> result;
     for (const QJsonValue &item :
          QJsonDocument::fromJson(response.body).object().value("received").toArray()) {

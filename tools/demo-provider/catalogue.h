@@ -17,7 +17,8 @@ struct CatalogueSize
 
 // A deterministic synthetic catalogue shaped like a Brazilian reseller's: prefixed and decorated
 // group names, several copies of a film, adult groups, entries without a category, ids as numbers
-// and as texts. The same size and seed always give the same bytes. Lists are built on first use.
+// and as texts. The same size and seed always give the same entries (logo URLs name the bound
+// port). Lists are built on first use.
 class Catalogue
 {
 public:

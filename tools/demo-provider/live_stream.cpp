@@ -132,8 +132,9 @@ void LiveClip::appendPacket(QByteArray &out, qsizetype offset, quint64 loop) con
         writeTimestamp(view.dts, (readTimestamp(view.dts) + shift) % kTsWrap);
 }
 
-LiveTsSource::LiveTsSource(std::shared_ptr<const LiveClip> clip)
+LiveTsSource::LiveTsSource(std::shared_ptr<const LiveClip> clip, double speed)
     : m_clip(std::move(clip))
+    , m_speed(speed)
 {
     m_clock.start();
     m_tick.setInterval(20);
@@ -147,7 +148,7 @@ LiveTsSource::LiveTsSource(std::shared_ptr<const LiveClip> clip)
 
 qint64 LiveTsSource::due() const
 {
-    const double seconds = kBurstSeconds + double(m_clock.elapsed()) / 1000.0;
+    const double seconds = kBurstSeconds + m_speed * double(m_clock.elapsed()) / 1000.0;
     const qint64 allowed = qint64(seconds * m_clip->bytesPerSecond());
     return (allowed - m_produced) / kPacket * kPacket;
 }

@@ -31,7 +31,8 @@ private:
 class LiveTsSource : public QIODevice
 {
 public:
-    explicit LiveTsSource(std::shared_ptr<const LiveClip> clip);
+    // speed > 1 runs faster than real time (tests that need to cross a loop point quickly).
+    LiveTsSource(std::shared_ptr<const LiveClip> clip, double speed);
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -44,6 +45,7 @@ private:
     qint64 due() const;
 
     std::shared_ptr<const LiveClip> m_clip;
+    double m_speed;
     QElapsedTimer m_clock;
     QTimer m_tick;
     qint64 m_produced = 0;

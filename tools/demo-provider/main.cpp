@@ -30,7 +30,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption mediaOption(QStringLiteral("media"),
                                          QStringLiteral("Folder of the generated media."),
                                          QStringLiteral("DIR"), QStringLiteral(TUVORA_DEMO_MEDIA_DIR));
-    parser.addOptions({portOption, catalogueOption, seedOption, mediaOption});
+    const QCommandLineOption liveSpeedOption(
+        QStringLiteral("live-speed"), QStringLiteral("Live stream pace, 1 = real time (tests use more)."),
+        QStringLiteral("X"), QStringLiteral("1"));
+    parser.addOptions({portOption, catalogueOption, seedOption, mediaOption, liveSpeedOption});
     PanelSite::addOptions(parser);
     parser.process(app);
 
@@ -45,7 +48,8 @@ int main(int argc, char *argv[])
     server.route(QStringLiteral("/health"), [] { return QStringLiteral("ok"); });
     addAdminRoutes(server);
     addXtreamRoutes(server, catalogue);
-    addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath());
+    const double liveSpeed = std::max(0.1, parser.value(liveSpeedOption).toDouble());
+    addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath(), liveSpeed);
     addGuideSiteRoutes(server);
     addTpdbRoutes(server);
     PanelSite panelSite(server, parser);

@@ -91,28 +91,29 @@ QByteArray videoType(const QString &extension)
 
 } // namespace
 
-void addMediaRoutes(QHttpServer &server, const QString &mediaDir)
+void addMediaRoutes(QHttpServer &server, const QString &mediaDir, double liveSpeed)
 {
     const auto media
         = [mediaDir](const char *name) { return mediaDir + QLatin1Char('/') + QLatin1String(name); };
     auto live360 = std::shared_ptr<const LiveClip>(LiveClip::load(media("live_360p.ts")));
     auto live720 = std::shared_ptr<const LiveClip>(LiveClip::load(media("live_720p.ts")));
 
-    addPrefixRoute(server, QStringLiteral("/live/"), [live360, live720](const QHttpServerRequest &request) {
-        const auto path = parseStreamPath(request.url());
-        if (!path)
-            return Reply::plain(404);
-        if (!entitled(*path))
-            return Reply::plain(403, "acesso negado");
-        // Every tenth channel is the 720p picture.
-        const auto clip = path->id.toLongLong() % 10 == 0 && live720 ? live720 : live360;
-        if (!clip)
-            return Reply::plain(503, "mídia não gerada");
-        Reply reply;
-        reply.contentType = "video/mp2t";
-        reply.openSource = [clip] { return std::make_unique<LiveTsSource>(clip); };
-        return reply;
-    });
+    addPrefixRoute(
+        server, QStringLiteral("/live/"), [live360, live720, liveSpeed](const QHttpServerRequest &request) {
+            const auto path = parseStreamPath(request.url());
+            if (!path)
+                return Reply::plain(404);
+            if (!entitled(*path))
+                return Reply::plain(403, "acesso negado");
+            // Every tenth channel is the 720p picture.
+            const auto clip = path->id.toLongLong() % 10 == 0 && live720 ? live720 : live360;
+            if (!clip)
+                return Reply::plain(503, "mídia não gerada");
+            Reply reply;
+            reply.contentType = "video/mp2t";
+            reply.openSource = [clip, liveSpeed] { return std::make_unique<LiveTsSource>(clip, liveSpeed); };
+            return reply;
+        });
     const auto onDemand = [media](const QHttpServerRequest &request) {
         const auto path = parseStreamPath(request.url());
         if (!path)

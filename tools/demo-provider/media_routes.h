@@ -5,4 +5,5 @@
 
 // Stream endpoints of the Xtream URL forms ("/live/USER/PASS/ID.ts", "/movie/...", "/series/...")
 // and the logos the catalogue points at, served from the media generated at build time.
-void addMediaRoutes(QHttpServer &server, const QString &mediaDir);
+// liveSpeed paces live streams (1: real time).
+void addMediaRoutes(QHttpServer &server, const QString &mediaDir, double liveSpeed);

@@ -11,9 +11,8 @@
 
 namespace {
 
-const QString defaultPanelToken = QStringLiteral("demo-panel-token");
-const QString defaultVersionToken
-    = QStringLiteral("e3b1f9a07c5d2e8b4a6f1c3d9e7b5a2f0c8d4e6b1a9f3c7e5d2b8a4f6c0e9d1a");
+const QString defaultPanelToken = QStringLiteral("demo-token");
+const QString defaultVersionToken = QStringLiteral("demo-version-token");
 
 // A small red badge with a play triangle, drawn once with ImageMagick.
 const QByteArray logoPng = QByteArray::fromBase64(
@@ -80,8 +79,8 @@ Reply jsonReply(const QJsonObject &object, int status = 200)
 
 Reply unauthorised()
 {
-    return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Unauthorized")}},
-                     401);
+    return jsonReply(
+        {{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Unauthorized")}}, 401);
 }
 
 QString ownBaseUrl(const QHttpServerRequest &request)
@@ -162,16 +161,17 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
             return unauthorised();
         const QString base = ownBaseUrl(request);
         QJsonObject config {
-                {QStringLiteral("success"), true},
-                {QStringLiteral("clientName"), QStringLiteral("Tuvora Demo")},
-                {QStringLiteral("dnsEntries"), QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
-                                                                        {QStringLiteral("name"), QStringLiteral("Demo")},
-                                                                        {QStringLiteral("url"), base}}}},
-                {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
-                {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
-                {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
-                {QStringLiteral("renewalMessage"),
-                 QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
+            {QStringLiteral("success"), true},
+            {QStringLiteral("clientName"), QStringLiteral("Tuvora Demo")},
+            {QStringLiteral("dnsEntries"),
+             QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
+                                      {QStringLiteral("name"), QStringLiteral("Demo")},
+                                      {QStringLiteral("url"), base}}}},
+            {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
+            {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
+            {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
+            {QStringLiteral("renewalMessage"),
+             QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
         };
         for (auto it = m_configOverride.begin(); it != m_configOverride.end(); ++it) {
             if (it.value().isNull())
@@ -212,21 +212,22 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         if (m_fixturesMode == QLatin1String("500"))
             return Reply::plain(500, "boom");
         if (m_fixturesMode == QLatin1String("error"))
-            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
+            return jsonReply({{QStringLiteral("success"), false},
+                              {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
         const QString dateText = request.query().queryItemValue(QStringLiteral("date"));
         const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
-            return jsonReply({{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
-                             400);
+            return jsonReply(
+                {{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
+                400);
         return jsonReply({{QStringLiteral("success"), true},
                           {QStringLiteral("date"), dateText},
                           {QStringLiteral("fixtures"), fixturesFor(date)}});
     });
 
     // Any file name serves the same picture, so tests can ask for any extension.
-    addPrefixRoute(server, QStringLiteral("/panel/logo/"), [](const QHttpServerRequest &) {
-        return Reply {200, "image/png", logoPng, {}, {}, -1};
-    });
+    addPrefixRoute(server, QStringLiteral("/panel/logo/"),
+                   [](const QHttpServerRequest &) { return Reply {200, "image/png", logoPng, {}, {}, -1}; });
 
     addRoute(server, QStringLiteral("/api/v1/version"), [this](const QHttpServerRequest &request) {
         if (!authorised(request, m_versionToken))

@@ -39,7 +39,8 @@ FocusScope {
     readonly property int contentWidth: ShellLayout.contentWidth(width)
     readonly property int sideMargin: ShellLayout.sideMargin(width)
     readonly property bool lowWindow: height < 600
-    readonly property Item channelsTab: stack.itemAt(4)
+    // The live tab once built, for the calls made on it after a tab change.
+    property Item channelsTab: null
 
     function sidebarItem(index) {
         return sidebarItems.itemAt(index)
@@ -65,6 +66,7 @@ FocusScope {
         if (currentIndex === 4 && index !== 4 && channelsTab)
             channelsTab.stopEmbeddedPlayer()
         currentIndex = index
+        console.log("[MainScreen] Tab " + index + " " + tabs[index].label)
         _afterNextFrame(() => _focusTab(index))
     }
 
@@ -109,11 +111,16 @@ FocusScope {
 
     function _logout() {
         confirmLogout(confirmed => {
-            if (!confirmed)
-                return
-            logoutWatcher.enabled = true
-            PlaylistProvider.startLogout()
+            if (confirmed)
+                logoutProcedure()
         })
+    }
+
+    // The logout after a confirmation, shared by the top bar and the settings tab: the account is
+    // signed out, then loggedOut() asks for the login form in place of every screen.
+    function logoutProcedure() {
+        logoutWatcher.enabled = true
+        PlaylistProvider.startLogout()
     }
 
     // The window reached its next frame: run what waited for it, if the screen still exists.
@@ -160,6 +167,7 @@ FocusScope {
 
     Component.onCompleted: {
         _afterNextFrame(() => {
+            console.log("[MainScreen] Shown")
             HeartbeatService.start(screen)
             if (screen.checkForUpdate)
                 UpdatePrompt.checkAndMaybeShowUpdate(screen)
@@ -244,6 +252,10 @@ FocusScope {
             width: parent.width
             height: screen.fullscreen ? parent.height : parent.height - topBar.height - 38
             currentIndex: screen.currentIndex
+            onPageLoaded: (index, page) => {
+                if (index === 4)
+                    screen.channelsTab = page
+            }
             pages: [
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },

@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
 namespace {
 
 constexpr auto kLatin1 = "iso-8859-1";
+constexpr qint64 kMaxReserve = qint64(1) << 30;
 
 QNetworkAccessManager &manager()
 {
@@ -49,13 +50,13 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
     return request;
 }
 
-// Reserving more than this up front for an announced length is not worth the risk of a lying header.
-constexpr qint64 kMaxReservedBody = 256 * 1024 * 1024;
-
 QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
 {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        rawReply, [](QNetworkReply *r) { r->deleteLater(); });
+    // On the way out the reply is cut from the lambdas below, which point into this coroutine's frame.
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply, [](QNetworkReply *r) {
+        r->disconnect();
+        r->deleteLater();
+    });
     // A timer of our own rather than setTransferTimeout: that one measures only silence between
     // packets (a slowly trickling body never ends) and reports itself as "operation canceled".
     bool timedOut = false;
@@ -68,21 +69,19 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
         QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     });
     deadline.start(Intervals::scaled(timeout));
-    // The body is taken in as it arrives: one readAll() of a catalogue list at the end copies tens
-    // of megabytes in one go and stalls the UI thread for hundreds of milliseconds.
+    // The body is taken as it arrives: reading a large one in one piece at the end would hold the
+    // calling (UI) thread for a long copy.
     QByteArray body;
-    QObject bodyReceiver; // ends the connection with this frame, whenever the reply goes
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &bodyReceiver, [&body, raw = reply.get()] {
-        if (body.isEmpty()) {
-            bool known = false;
-            const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && length > 0 && length <= kMaxReservedBody)
-                body.reserve(length);
-        }
-        body.append(raw->readAll());
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, &reply] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && length < kMaxReserve)
+            body.reserve(length);
     });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                     [&body, &reply] { body += reply->readAll(); });
     co_await reply.get();
     deadline.stop();
+    body += reply->readAll();
 
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::TimeoutError) {
@@ -97,7 +96,6 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     Http::Response response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    body.append(reply->readAll());
     response.body = std::move(body);
     // Qt reports every 4xx/5xx as an error too; only a failure of the exchange itself counts (a
     // connection dropped or a body cut short after the status line).

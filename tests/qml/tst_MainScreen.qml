@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tuvora
+
+// The main screen: width rules, the clock, the PIN gate of "+18", and keyboard routing.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    property var gateAnswers: []
+    property int gateAsked: 0
+
+    Component {
+        id: mainComponent
+        MainScreen {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "MainScreen"
+        when: windowShown
+
+        property var screen: null
+
+        function init() {
+            root.width = 1280
+            root.gateAsked = 0
+            screen = createTemporaryObject(mainComponent, root)
+            tryVerify(() => screen.sidebarItem(0) && screen.sidebarItem(0).activeFocus)
+        }
+
+        // The gate answers from a queue instead of asking a person.
+        function answerGate(answers) {
+            root.gateAnswers = answers
+            screen.pinGate = done => {
+                root.gateAsked++
+                done(root.gateAnswers.shift())
+            }
+        }
+
+        function press(index) {
+            screen.sidebarItem(index).forceActiveFocus()
+            keyClick(Qt.Key_Return)
+        }
+
+        function test_widthRules_data() {
+            return [
+                { tag: "1000", window: 1000, content: 856, margin: 0 },
+                { tag: "1280", window: 1280, content: 1136, margin: 0 },
+                { tag: "2000", window: 2000, content: 1280, margin: 288 }
+            ]
+        }
+        function test_widthRules(data) {
+            root.width = data.window
+            compare(screen.contentWidth, data.content)
+            compare(screen.sideMargin, data.margin)
+            const content = findChild(screen, "contentColumn")
+            compare(content.width, data.content)
+            compare(content.x, data.margin + 144)
+            compare(findChild(screen, "sidebar").x, data.margin)
+        }
+
+        function test_clockShowsPortugueseWeekday() {
+            const bar = findChild(screen, "topBar")
+            bar.clock.fixedNow = new Date(2026, 2, 5, 9, 7, 3)
+            compare(findChild(bar, "clockTime").text, "09:07:03")
+            compare(findChild(bar, "clockDate").text, "Qui, 05/03/2026")
+            bar.clock.fixedNow = new Date(2026, 2, 8, 23, 59, 59)
+            compare(findChild(bar, "clockDate").text, "Dom, 08/03/2026")
+        }
+
+        function test_adultTabNeedsThePinEveryTime() {
+            answerGate([false, true, true])
+            press(6)
+            compare(root.gateAsked, 1)
+            compare(screen.currentIndex, 0)
+            const stack = findChild(screen, "tabStack")
+            verify(!stack.isActivated(6))
+            verify(screen.sidebarItem(0).current)
+
+            press(6)
+            compare(screen.currentIndex, 6)
+            press(6) // already current: no question
+            compare(root.gateAsked, 2)
+
+            press(1)
+            compare(screen.currentIndex, 1)
+            press(6)
+            compare(root.gateAsked, 3)
+            compare(screen.currentIndex, 6)
+        }
+
+        function test_adultGateDismissedByAClickOutside() {
+            press(6)
+            const dialog = findChild(Overlay.overlay, "pinGateDialog")
+            verify(dialog)
+            tryVerify(() => dialog.opened)
+            mouseClick(root, 5, 5)
+            tryVerify(() => !findChild(Overlay.overlay, "pinGateDialog"))
+            compare(screen.currentIndex, 0)
+        }
+
+        function test_builtTabsKeepTheirState() {
+            press(1)
+            const films = findChild(screen, "tabStack").itemAt(1)
+            films.objectName = "remembered"
+            press(2)
+            press(1)
+            compare(findChild(screen, "tabStack").itemAt(1).objectName, "remembered")
+            verify(!findChild(screen, "tabStack").isActivated(5))
+        }
+
+        function test_arrowLeftReturnsToTheSidebar() {
+            press(2)
+            const tab = findChild(screen, "tabStack").itemAt(2)
+            tryVerify(() => tab.activeFocus)
+            keyClick(Qt.Key_Left)
+            verify(screen.sidebarItem(2).activeFocus)
+            // From the top bar as well: Left never moves sideways inside the column.
+            findChild(screen, "syncButton").forceActiveFocus()
+            keyClick(Qt.Key_Left)
+            verify(screen.sidebarItem(2).activeFocus)
+        }
+
+        function test_logoutAsksFirst() {
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loggedOut' }", test)
+            spy.target = screen
+            let answer = false
+            screen.confirmLogout = done => done(answer)
+            mouseClick(findChild(screen, "logoutButton"))
+            wait(50)
+            compare(spy.count, 0)
+            answer = true
+            mouseClick(findChild(screen, "logoutButton"))
+            spy.wait(5000)
+            compare(spy.count, 1)
+        }
+
+        function test_logoutDialogDismissedCountsAsCancel() {
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loggedOut' }", test)
+            spy.target = screen
+            mouseClick(findChild(screen, "logoutButton"))
+            tryVerify(() => findChild(Overlay.overlay, "confirmButton") !== null)
+            keyClick(Qt.Key_Escape)
+            wait(100)
+            compare(spy.count, 0)
+        }
+
+        function test_liveTabFullScreenHidesSidebarAndTopBar() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            live.isFullscreen = true
+            verify(screen.fullscreen)
+            verify(!findChild(screen, "sidebar").visible)
+            verify(!findChild(screen, "topBar").visible)
+            compare(findChild(screen, "contentColumn").width, screen.width)
+            live.isFullscreen = false
+            verify(!screen.fullscreen)
+            verify(findChild(screen, "sidebar").visible)
+        }
+
+        function test_sidebarArrowsMoveBetweenItems() {
+            keyClick(Qt.Key_Down)
+            verify(screen.sidebarItem(1).activeFocus)
+            keyClick(Qt.Key_Up)
+            verify(screen.sidebarItem(0).activeFocus)
+            compare(screen.currentIndex, 0)
+        }
+    }
+}

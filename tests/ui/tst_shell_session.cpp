@@ -1,0 +1,303 @@
+#include "providers/playlist_provider.h"
+#include "services/database_service.h"
+#include "services/heartbeat_service.h"
+#include "services/version_service.h"
+#include "support/panel_fixture.h"
+#include "ui/app_state.h"
+#include "ui/branding.h"
+#include "ui/image_cache.h"
+#include "ui/startup_controller.h"
+#include "ui/update_prompt.h"
+#include "utils/intervals.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PanelFixture;
+
+// The start-up sequence's branches and the heartbeat, against the demo provider's Xtream server
+// and panel, with the real catalogue state and a real database in a temporary folder.
+class TestShellSession : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DemoProvider> m_demo;
+    QTemporaryDir m_data;
+    QTemporaryDir m_documents;
+
+    struct Outcome
+    {
+        QStringList statuses;
+        int main = 0;
+        int login = 0;
+        QVariantList servers;
+    };
+
+    void setProfile(bool autoLogin, const QString &user, const QString &password)
+    {
+        AppConfig config = AppConfig::current();
+        config.profile.autoLogin = autoLogin;
+        config.profile.xtreamUsername = user;
+        config.profile.xtreamPassword = password;
+        AppConfig::setCurrent(config);
+    }
+
+    Outcome start(PlaylistProvider &provider)
+    {
+        StartupController controller;
+        Outcome outcome;
+        connect(&controller, &StartupController::statusChanged, this,
+                [&] { outcome.statuses.append(controller.status()); });
+        connect(&controller, &StartupController::goToMain, this, [&] { ++outcome.main; });
+        connect(&controller, &StartupController::goToLogin, this, [&](const QVariantList &servers) {
+            ++outcome.login;
+            outcome.servers = servers;
+        });
+        awaitResult(StartupController::run(&controller, &provider));
+        return outcome;
+    }
+
+    void writeLogo(const QString &extension)
+    {
+        QFile file(m_documents.filePath("provider_logo." + extension));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+
+    void signIn(PlaylistProvider &provider)
+    {
+        awaitResult(provider.login({DnsEntry {1, "Demo", m_demo->url("")}}, "demo", "demo123"));
+        QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        DatabaseService::setDatabaseFolder(m_data.path());
+        m_demo = std::make_unique<DemoProvider>(providerArguments());
+        QVERIFY(m_demo->started());
+    }
+
+    void init()
+    {
+        useProvider(*m_demo, m_documents.path());
+        admin(*m_demo, "config");
+        admin(*m_demo, "heartbeat/ok");
+        for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
+            awaitResult(DatabaseService::deletePlaylist(*stored.id));
+        AdminPanelService::clearCachedLogo();
+        Branding::instance().setCachedLogoFile(std::nullopt);
+        Intervals::setScale(1);
+    }
+
+    void storedSessionOpensTheMainScreen()
+    {
+        PlaylistProvider first;
+        signIn(first);
+        PlaylistProvider restarted;
+        const Outcome outcome = start(restarted);
+        QCOMPARE(outcome.main, 1);
+        QCOMPARE(outcome.login, 0);
+        QCOMPARE(outcome.statuses,
+                 QStringList({"Verificando configurações...", "Carregando dados locais..."}));
+        QVERIFY(restarted.currentPlaylist());
+    }
+
+    void presetAccountSignsIn()
+    {
+        setProfile(true, "demo", "demo123");
+        PlaylistProvider provider;
+        const Outcome outcome = start(provider);
+        QCOMPARE(outcome.main, 1);
+        QCOMPARE(outcome.statuses.last(), "Entrando automaticamente...");
+    }
+
+    void failedPresetAccountOpensACleanLoginForm()
+    {
+        setProfile(true, "demo", "wrong");
+        PlaylistProvider provider;
+        const Outcome outcome = start(provider);
+        QCOMPARE(outcome.main, 0);
+        QCOMPARE(outcome.login, 1);
+        QVERIFY(!provider.error());
+    }
+
+    void presetWithoutUserNeverTriesToSignIn()
+    {
+        setProfile(true, "", "demo123");
+        const int reported = received(*m_demo, "/api/login-event").size();
+        PlaylistProvider provider;
+        const Outcome outcome = start(provider);
+        QCOMPARE(outcome.login, 1);
+        QCOMPARE(outcome.main, 0);
+        QVERIFY(!outcome.statuses.contains("Entrando automaticamente..."));
+        QCOMPARE(received(*m_demo, "/api/login-event").size(), reported);
+        // The panel's server list, not the profile's empty one.
+        QCOMPARE(outcome.servers.size(), 1);
+        QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Demo");
+    }
+
+    void panelDownKeepsTheOldLogo()
+    {
+        writeLogo("webp");
+        AppConfig config = AppConfig::current();
+        config.panelBaseUrl = "http://127.0.0.1:1";
+        config.profile.dnsEntries = {DnsEntry {5, "Perfil", "http://127.0.0.1:1"}};
+        AppConfig::setCurrent(config);
+        PlaylistProvider provider;
+        const Outcome outcome = start(provider);
+        QCOMPARE(Branding::instance().cachedLogoFile(),
+                 std::optional<QString>(m_documents.filePath("provider_logo.webp")));
+        QCOMPARE(outcome.servers.size(), 1);
+        QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Perfil");
+    }
+
+    void emptyLogoUrlDeletesEveryCachedLogo()
+    {
+        for (const QString &extension : AdminPanelService::knownLogoExtensions())
+            writeLogo(extension);
+        admin(*m_demo, "config", {{"logoUrl", ""}});
+        PlaylistProvider provider;
+        start(provider);
+        QVERIFY(!Branding::instance().cachedLogoFile());
+        QVERIFY(!AdminPanelService::getCachedLogo());
+        QVERIFY(Branding::instance().logoSource().isEmpty());
+    }
+
+    void panelLogoIsDownloaded()
+    {
+        PlaylistProvider provider;
+        start(provider);
+        QCOMPARE(Branding::instance().cachedLogoFile(),
+                 std::optional<QString>(m_documents.filePath("provider_logo.png")));
+    }
+
+    void heartbeat_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("valid") << "ok" << false;
+        QTest::newRow("server fault") << "503" << false;
+        QTest::newRow("forbidden") << "403" << true;
+        QTest::newRow("ok as text") << "text" << true;
+    }
+    void heartbeat()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, ends);
+        PlaylistProvider provider;
+        AppState::setPlaylistProvider(&provider);
+        signIn(provider);
+        Intervals::setScale(0.01); // the 300-second period becomes 3 s
+        admin(*m_demo, "heartbeat/" + mode);
+        const int beatsBefore = received(*m_demo, "/api/heartbeat").size();
+
+        QObject mainScreen;
+        QSignalSpy revoked(&HeartbeatService::instance(), &HeartbeatService::sessionRevoked);
+        HeartbeatService::instance().start(&mainScreen);
+        if (ends) {
+            QVERIFY(revoked.wait(8000));
+            QCOMPARE(revoked.first().first().value<QObject *>(), &mainScreen);
+            QVERIFY(!provider.currentPlaylist());
+            QVERIFY(!HeartbeatService::instance().isRunning());
+            QVERIFY(!received(*m_demo, "/api/device-logout").isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(received(*m_demo, "/api/heartbeat").size() > beatsBefore, 8000);
+            QTest::qWait(200);
+            QCOMPARE(revoked.count(), 0);
+            QVERIFY(provider.currentPlaylist());
+            QVERIFY(HeartbeatService::instance().isRunning());
+        }
+        HeartbeatService::instance().stop();
+        QCOMPARE(HeartbeatService::revokedMessage(), "Sessão encerrada pelo provedor.");
+    }
+
+    void updatePromptOnlyForANewerUnsnoozedVersion()
+    {
+        QSettings().remove(VersionService::snoozeKey);
+        admin(*m_demo, "version",
+              {{"version", "1.10.0"},
+               {"release_notes", "Novidades"},
+               {"download_url", "https://example.org/t.exe"}});
+        QObject mainScreen;
+        QSignalSpy offered(&UpdatePrompt::instance(), &UpdatePrompt::updateAvailable);
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+        QCOMPARE(offered.first().mid(1),
+                 QVariantList({VersionService::getCurrentVersion(), "1.10.0", "Novidades",
+                               "https://example.org/t.exe"}));
+
+        UpdatePrompt::instance().snooze();
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+        QSettings().remove(VersionService::snoozeKey);
+
+        admin(*m_demo, "version", {{"version", VersionService::getCurrentVersion()}});
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        admin(*m_demo, "version", {});
+        awaitResult(UpdatePrompt::instance().check(&mainScreen));
+        QCOMPARE(offered.count(), 1);
+    }
+
+    void onlyWebAddressesAreOpened_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.org/tuvora.exe" << true;
+        QTest::newRow("http") << "http://example.org/tuvora.exe" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("program") << "C:/Windows/system32/cmd.exe" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebAddressesAreOpened()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        QCOMPARE(UpdatePrompt::isDownloadUrl(QUrl(url)), opened);
+    }
+
+    void imageCacheKeepsTheMostRecent()
+    {
+        ImageCache &cache = ImageCache::instance();
+        cache.setMaximumCount(2);
+        const QUrl a(m_demo->url("/panel/logo/a.png")), b(m_demo->url("/panel/logo/b.png")),
+            c(m_demo->url("/panel/logo/c.png"));
+        QVERIFY(!awaitResult(cache.load(a)).isNull());
+        QVERIFY(!awaitResult(cache.load(b)).isNull());
+        QVERIFY(!awaitResult(cache.load(a)).isNull()); // a is now the most recent
+        QVERIFY(!awaitResult(cache.load(c)).isNull());
+        QVERIFY(cache.contains(a) && cache.contains(c) && !cache.contains(b));
+        QCOMPARE(cache.count(), 2);
+        QVERIFY(awaitResult(cache.load(QUrl(m_demo->url("/missing.png")))).isNull());
+        QVERIFY(awaitResult(cache.load(QUrl("file:///etc/hostname"))).isNull());
+        cache.preload(b.toString());
+        QTRY_VERIFY(cache.contains(b));
+        QCOMPARE(cache.source(a.toString()).left(12), "image://net/");
+        cache.setMaximumCount(2000);
+    }
+
+    void heartbeatWaitsOnePeriodAndStopsWithItsScreen()
+    {
+        PlaylistProvider provider;
+        AppState::setPlaylistProvider(&provider);
+        signIn(provider);
+        Intervals::setScale(0.01); // 3 s
+        const int beatsBefore = received(*m_demo, "/api/heartbeat").size();
+        QObject mainScreen;
+        HeartbeatService::instance().start(&mainScreen);
+        QTest::qWait(300);
+        QCOMPARE(received(*m_demo, "/api/heartbeat").size(), beatsBefore); // no check at once
+        HeartbeatService::instance().start(&mainScreen); // a second start replaces the first
+        HeartbeatService::instance().stop();
+        QVERIFY(!HeartbeatService::instance().isRunning());
+    }
+};
+
+QTEST_MAIN(TestShellSession)
+#include "tst_shell_session.moc"
