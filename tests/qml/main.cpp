@@ -42,6 +42,15 @@ public:
         QCoreApplication::sendEvent(window, &event);
     }
 
+    // Stores the small live catalogue again and restores it into the catalogue state, whatever
+    // an earlier test file did to the session (a logout deletes it).
+    Q_INVOKABLE bool restoreLiveCatalogue()
+    {
+        // Streams point at a closed loopback port: the player is real but never plays.
+        LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
+        return awaitResult(AppState::playlistProvider().tryRestoreSession());
+    }
+
     // Where a test keeps a picture for people to look at: the build folder's "screenshots".
     Q_INVOKABLE QString screenshotPath(const QString &name) const
     {
@@ -69,12 +78,8 @@ public slots:
         config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
         AppConfig::setCurrent(config);
         Intervals::setScale(0.01);
-        // Streams point at a closed loopback port: the player is real but never plays.
-        LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
         m_provider = new PlaylistProvider(this);
         AppState::setPlaylistProvider(m_provider);
-        if (!awaitResult(m_provider->tryRestoreSession()))
-            qFatal("the test catalogue was not restored");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -22,6 +22,10 @@ Item {
 
         property var tab
 
+        function initTestCase() {
+            verify(testEnvironment.restoreLiveCatalogue())
+        }
+
         function init() {
             root.width = 1000
             tab = createTemporaryObject(tabComponent, root)
