@@ -18,6 +18,8 @@ QtObject {
     readonly property color error: "#FF5252"
     readonly property color focusBorder: "#F5F5F5"
     readonly property color focusFill: Qt.rgba(1, 1, 1, 0.08)
+    // Favourite stars and the highlighted player control.
+    readonly property color accent: "#FFB300"
     readonly property int focusAnimationMs: 150
     readonly property int scrollAnimationMs: 300
     readonly property int themeAnimationMs: 200

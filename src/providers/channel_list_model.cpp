@@ -1,5 +1,8 @@
 #include "providers/channel_list_model.h"
 
+#include <algorithm>
+#include <utility>
+
 ChannelListModel::ChannelListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -17,6 +20,27 @@ void ChannelListModel::setList(ChannelList list)
     endResetModel();
     if (countChanges)
         emit countChanged();
+}
+
+bool ChannelListModel::updateList(ChannelList list)
+{
+    if (!list)
+        list = emptyChannelList();
+    if (list == m_list)
+        return false;
+    const auto sameEntry
+        = [](const Channel &a, const Channel &b) { return a.id == b.id && a.streamId == b.streamId; };
+    if (!std::equal(list->cbegin(), list->cend(), m_list->cbegin(), m_list->cend(), sameEntry)) {
+        setList(std::move(list));
+        return true;
+    }
+    // Only the rows whose data changed are reported, so an unchanged list costs the views nothing.
+    const ChannelList previous = std::exchange(m_list, std::move(list));
+    for (qsizetype row = 0; row < m_list->size(); ++row) {
+        if (!(m_list->at(row) == previous->at(row)))
+            emit dataChanged(index(int(row)), index(int(row)));
+    }
+    return false;
 }
 
 QVariantMap ChannelListModel::get(int row) const

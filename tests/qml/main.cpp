@@ -1,9 +1,23 @@
-#include "support/demo_provider.h"
-#include "ui/qml_application.h"
+// Qt Quick tests of the screens, offscreen, with the Tuvora module exactly as the application loads
+// it and the real catalogue state loaded from a real database in a temporary folder.
 
+#include "app/app_config.h"
+#include "providers/playlist_provider.h"
+#include "services/database_service.h"
+#include "support/coro_test.h"
+#include "support/demo_provider.h"
+#include "support/live_catalogue.h"
+#include "ui/app_state.h"
+#include "ui/qml_application.h"
+#include "utils/intervals.h"
+
+#include <QDir>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 #include <memory>
 
@@ -21,18 +35,53 @@ public:
         return m_provider->started() ? m_provider->baseUrl().toString() : QString();
     }
 
+    // Sends a key press the way a held key does, which TestCase cannot: with the auto-repeat flag.
+    Q_INVOKABLE void pressKey(QQuickWindow *window, int key, bool autoRepeat)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    }
+
+    // Stores the small live catalogue again and restores it into the catalogue state, whatever
+    // an earlier test file did to the session (a logout deletes it).
+    Q_INVOKABLE bool restoreLiveCatalogue()
+    {
+        // Streams point at a closed loopback port: the player is real but never plays.
+        LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
+        return awaitResult(AppState::playlistProvider().tryRestoreSession());
+    }
+
+    // Where a test keeps a picture for people to look at: the build folder's "screenshots".
+    Q_INVOKABLE QString screenshotPath(const QString &name) const
+    {
+        const QDir folder(qEnvironmentVariable("TUVORA_BUILD_DIR", QDir::tempPath()));
+        folder.mkpath(QStringLiteral("screenshots"));
+        return folder.filePath(QStringLiteral("screenshots/") + name);
+    }
+
 private:
     std::unique_ptr<DemoProvider> m_provider;
 };
 
-// Every QML test gets the Tuvora module, its fonts and the network image provider, as the program
-// does; preferences and caches go to the test locations.
 class Setup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QStandardPaths::setTestModeEnabled(true); }
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        DatabaseService::setDatabaseFolder(m_folder.path());
+        // Nothing leaves the machine: the guide and its logos point at a closed loopback port.
+        AppConfig config = AppConfig::defaults();
+        config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        AppConfig::setCurrent(config);
+        Intervals::setScale(0.01);
+        m_provider = new PlaylistProvider(this);
+        AppState::setPlaylistProvider(m_provider);
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlApplication::prepare(*engine);
@@ -40,9 +89,11 @@ public slots:
     }
 
 private:
+    QTemporaryDir m_folder;
+    PlaylistProvider *m_provider = nullptr;
     TestEnvironment m_environment;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tuvora_qml, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(tuvora, Setup)
 
 #include "main.moc"

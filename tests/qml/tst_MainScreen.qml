@@ -153,12 +153,12 @@ Item {
         function test_liveTabFullScreenHidesSidebarAndTopBar() {
             press(4)
             const live = findChild(screen, "tabStack").itemAt(4)
-            live.isFullscreen = true
+            live.controller.player.toggleFullscreen()
             verify(screen.fullscreen)
             verify(!findChild(screen, "sidebar").visible)
             verify(!findChild(screen, "topBar").visible)
             compare(findChild(screen, "contentColumn").width, screen.width)
-            live.isFullscreen = false
+            live.controller.player.toggleFullscreen()
             verify(!screen.fullscreen)
             verify(findChild(screen, "sidebar").visible)
         }

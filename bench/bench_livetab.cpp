@@ -1,0 +1,227 @@
+// The live TV tab on a 10,000-channel catalogue (groups of up to 2,000): the longest frame while
+// switching groups, typing a search character and moving the carousel (offscreen, software
+// rendering). The floor is a plain repaint of the same window, measured the same way.
+
+#include "app/app_config.h"
+#include "providers/playlist_provider.h"
+#include "services/database_service.h"
+#include "support/bench_support.h"
+#include "support/coro_test.h"
+#include "ui/app_state.h"
+#include "ui/qml_application.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kGroupSizes[] = {2000, 2000, 1500, 1500, 1000, 1000, 500, 500};
+
+void storeCatalogue()
+{
+    Playlist playlist;
+    playlist.name = QStringLiteral("default");
+    playlist.serverUrl = QStringLiteral("http://127.0.0.1");
+    playlist.username = QStringLiteral("demo");
+    playlist.password = QStringLiteral("demo123");
+    playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
+    QList<Channel> channels;
+    int number = 0;
+    for (qsizetype group = 0; group < std::size(kGroupSizes); ++group) {
+        for (int i = 0; i < kGroupSizes[group]; ++i, ++number) {
+            Channel channel;
+            channel.playlistId = *playlist.id;
+            channel.streamId = QString::number(number);
+            channel.name = QStringLiteral("Canal %1 HD").arg(number);
+            channel.groupTitle = QStringLiteral("Grupo %1").arg(group);
+            channel.streamUrl = QStringLiteral("http://127.0.0.1:9/live/demo/demo123/%1.ts").arg(number);
+            channel.isFavorite = number % 50 == 0;
+            channels.append(channel);
+        }
+    }
+    awaitResult(DatabaseService::insertChannels(channels));
+}
+
+// The longest frame after an action: the time from the action to the first frame it shows, or a
+// longer block of the event loop while its animations run (a 1 ms timer measures the gaps). A
+// window with nothing to redraw renders no frame, so idle time between frames is not counted.
+class FrameMeter
+{
+public:
+    explicit FrameMeter(QQuickWindow &window)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                if (m_firstFrame < 0)
+                    m_firstFrame = m_clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        m_ticker.setInterval(1);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestStall = std::max(m_longestStall, now - m_lastTick);
+            m_lastTick = now;
+        });
+    }
+
+    // -1 when the action showed nothing new.
+    double longestFrameMs(const std::function<void()> &action, int periodMs = 400)
+    {
+        m_firstFrame = -1;
+        m_longestStall = 0;
+        m_clock.start();
+        action();
+        m_lastTick = m_clock.nsecsElapsed();
+        m_ticker.start();
+        while (m_clock.elapsed() < periodMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_ticker.stop();
+        if (m_firstFrame < 0)
+            return -1;
+        return double(std::max(m_firstFrame, m_longestStall)) / 1e6;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_firstFrame = -1;
+    qint64 m_longestStall = 0;
+    qint64 m_lastTick = 0;
+};
+
+struct Figures
+{
+    QList<double> values;
+    void add(double value) { values.append(value); }
+    double worst() const { return *std::max_element(values.cbegin(), values.cend()); }
+    double median() const
+    {
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.at(sorted.size() / 2);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    DatabaseService::setDatabaseFolder(folder.path());
+    AppConfig config = AppConfig::defaults();
+    config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    AppConfig::setCurrent(config);
+
+    storeCatalogue();
+    PlaylistProvider provider;
+    AppState::setPlaylistProvider(&provider);
+    awaitResult(provider.tryRestoreSession());
+    std::printf("catalogue: %lld live channels in %d groups (largest 2000)\n",
+                qlonglong(provider.channels()->size()), int(std::size(kGroupSizes)));
+
+    QQmlEngine engine;
+    QmlApplication::prepare(engine);
+    QQuickWindow window;
+    window.resize(1280, 800);
+    QQmlComponent component(&engine);
+    component.setData("import Tuvora\nChannelsTab {}", QUrl());
+    auto *tab = qobject_cast<QQuickItem *>(component.create());
+    if (!tab) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    tab->setParentItem(window.contentItem());
+    tab->setSize(window.size());
+    window.show();
+    QObject *controller = tab->property("controller").value<QObject *>();
+    QElapsedTimer waiting;
+    waiting.start();
+    while ((controller->property("selectedKey").toString().isEmpty() || provider.isLoading())
+           && waiting.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    FrameMeter meter(window);
+    const auto layoutItem = [tab] { return tab->property("layoutItem").value<QObject *>(); };
+
+    Figures floor;
+    for (int i = 0; i < 10; ++i)
+        floor.add(meter.longestFrameMs([tab, i] { tab->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
+    tab->setOpacity(1.0);
+
+    Figures groupSwitch;
+    for (int i = 0; i < 10; ++i) {
+        const QString key = QStringLiteral("Grupo %1").arg(i % 4);
+        groupSwitch.add(meter.longestFrameMs([controller, key] {
+            QMetaObject::invokeMethod(controller, "selectGroup", Q_ARG(QString, key));
+        }));
+    }
+
+    Figures carouselMove;
+    QObject *carousel = layoutItem()->property("carousel").value<QObject *>();
+    QObject *carouselState = carousel ? carousel->property("state").value<QObject *>() : nullptr;
+    for (int i = 0; carouselState && i < 10; ++i)
+        carouselMove.add(meter.longestFrameMs(
+            [carouselState] { QMetaObject::invokeMethod(carouselState, "advance", Q_ARG(int, 1)); }, 250));
+
+    const auto searchTimings = [&](Figures &figures) {
+        controller->setProperty("searchMode", true);
+        QCoreApplication::processEvents();
+        const QString typed = QStringLiteral("canal 1");
+        for (qsizetype length = 1; length <= typed.size(); ++length) {
+            const QString text = typed.left(length);
+            figures.add(
+                meter.longestFrameMs([controller, text] { controller->setProperty("searchText", text); }));
+        }
+        controller->setProperty("searchMode", false);
+        QCoreApplication::processEvents();
+    };
+    Figures searchWide;
+    searchTimings(searchWide);
+    window.resize(560, 800);
+    tab->setSize(window.size());
+    meter.longestFrameMs([] {}, 300);
+    Figures searchNarrow;
+    searchTimings(searchNarrow);
+
+    Bench::print("floor: plain repaint, longest frame (median)", floor.median(), "ms");
+    Bench::print("group switch, longest frame (worst)", groupSwitch.worst(), "ms");
+    Bench::print("group switch, longest frame (median)", groupSwitch.median(), "ms");
+    Bench::print("group switch / floor", groupSwitch.worst() / floor.median(), "x");
+    if (!carouselMove.values.isEmpty()) {
+        Bench::print("carousel move, longest frame (worst)", carouselMove.worst(), "ms");
+        Bench::print("carousel move, longest frame (median)", carouselMove.median(), "ms");
+        Bench::print("carousel move / floor", carouselMove.worst() / floor.median(), "x");
+    }
+    Bench::print("search keystroke (wide), longest frame (worst)", searchWide.worst(), "ms");
+    Bench::print("search keystroke (narrow list), longest frame (worst)", searchNarrow.worst(), "ms");
+    Bench::print("search keystroke / floor",
+                 std::max(searchWide.worst(), searchNarrow.worst()) / floor.median(), "x");
+    const auto list = [](const char *label, const Figures &figures) {
+        std::printf("%s:", label);
+        for (double value : figures.values)
+            std::printf(" %.1f", value);
+        std::printf("\n");
+    };
+    list("group switches (ms)", groupSwitch);
+    list("search keystrokes, wide (ms)", searchWide);
+    list("search keystrokes, narrow (ms)", searchNarrow);
+    std::printf("goals: group switch and carousel move <= 16 ms, search keystroke < 33 ms\n");
+    delete tab;
+    return 0;
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Tuvora
+
+// Left of the group bar in the wide layout: the channel playing with its logo, favourite, live
+// mark and an info button; a faint TV icon when nothing plays.
+Item {
+    id: panel
+
+    required property ChannelsTabController controller
+    readonly property var entry: controller.nowPlayingEntry
+    signal infoRequested(var entry)
+
+    implicitWidth: 186
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Qt.rgba(1, 1, 1, 0.1)
+    }
+    Icon {
+        anchors.centerIn: parent
+        visible: !panel.controller.hasChannel
+        name: "live_tv"
+        size: 48
+        color: Theme.textMuted
+        opacity: 0.25
+    }
+    Column {
+        visible: panel.controller.hasChannel
+        anchors.centerIn: parent
+        width: parent.width - 16
+        spacing: 6
+
+        ChannelLogo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 58
+            height: 58
+            channelName: panel.entry.name ?? ""
+            logoUrl: panel.entry.logo_url ?? ""
+        }
+        Row {
+            id: favoriteRow
+            readonly property bool favorite: panel.entry.is_favorite === 1
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            Icon {
+                name: favoriteRow.favorite ? "star" : "star_border"
+                size: 16
+                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+            }
+            Text {
+                text: favoriteRow.favorite ? "Favorito" : "Favoritar"
+                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+                font.pixelSize: 12
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: panel.controller.toggleFavorite(panel.entry) }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            LiveBadge { small: true; anchors.verticalCenter: parent.verticalCenter }
+            IconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "info_outline"
+                size: 18
+                color: Theme.textMuted
+                onClicked: panel.infoRequested(panel.entry)
+            }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: panel.entry.name ?? ""
+            color: Theme.text
+            font.bold: true
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+}

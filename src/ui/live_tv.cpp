@@ -1,0 +1,27 @@
+#include "ui/live_tv.h"
+
+#include "ui/image_cache.h"
+#include "ui/key_map.h"
+#include "utils/adult_content.h"
+#include "utils/live_channels.h"
+
+QVariantMap LiveTv::logoFor(const QString &name, const QString &ownLogoUrl)
+{
+    const LiveChannels::Logo logo = LiveChannels::logoFor(name, ownLogoUrl);
+    return {{QStringLiteral("url"), logo.url}, {QStringLiteral("fromGuide"), logo.fromGuide}};
+}
+
+QString LiveTv::imageSource(const QString &url)
+{
+    return ImageCache::instance().source(url);
+}
+
+bool LiveTv::isAdultCategory(const QString &group)
+{
+    return AdultContent::isAdultCategory(group);
+}
+
+bool LiveTv::isConfirm(int key)
+{
+    return KeyMap::isSelect(key);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Rules the live TV views call while they draw: the logo of a channel and where its picture loads
+// from.
+class LiveTv : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // {"url": text, "fromGuide": bool}; an empty url stands for the TV icon.
+    Q_INVOKABLE static QVariantMap logoFor(const QString &name, const QString &ownLogoUrl);
+    // The source an Image shows for a picture url ("" for none).
+    Q_INVOKABLE static QString imageSource(const QString &url);
+    Q_INVOKABLE static bool isAdultCategory(const QString &group);
+    // Enter, the keypad's Enter or a remote's Select.
+    Q_INVOKABLE static bool isConfirm(int key);
+};

@@ -1,0 +1,237 @@
+import QtQuick
+import QtTest
+import Tuvora
+
+// The live tab's keys, focus and layouts on the real catalogue state (a small stored catalogue).
+Item {
+    id: root
+    width: 1000
+    height: 760
+
+    Component {
+        id: tabComponent
+        ChannelsTab { anchors.fill: parent }
+    }
+
+    SignalSpy { id: fullscreenSpy; signalName: "fullscreenChangeRequested" }
+    SignalSpy { id: playSpy; signalName: "currentChannelChanged" }
+
+    TestCase {
+        name: "ChannelsTab"
+        when: windowShown
+
+        property var tab
+
+        function initTestCase() {
+            verify(testEnvironment.restoreLiveCatalogue())
+        }
+
+        function init() {
+            root.width = 1000
+            tab = createTemporaryObject(tabComponent, root)
+            verify(tab)
+            tryVerify(() => tab.controller.selectedKey !== "" && !PlaylistProvider.isLoading, 3000)
+            fullscreenSpy.target = tab
+            fullscreenSpy.clear()
+            playSpy.target = tab.controller
+            playSpy.clear()
+        }
+        function cleanup() {
+            tab.stopEmbeddedPlayer()
+            PlaylistProvider.selectedGroup = ""
+        }
+        function wide() { return tab.layoutItem }
+        function press(key, autoRepeat) { testEnvironment.pressKey(root.Window.window, key, autoRepeat) }
+        function selectGroup(key) {
+            tab.controller.selectGroup(key)
+            tryVerify(() => wide().carousel !== null && wide().carousel.state.count === tab.controller.channels.count)
+        }
+
+        function test_layoutByWidth_data() {
+            return [{ tag: "600 is wide", width: 600, wide: true },
+                    { tag: "599.9 is narrow", width: 599.9, wide: false }]
+        }
+        function test_layoutByWidth(data) {
+            root.width = data.width
+            tryCompare(tab, "wideLayout", data.wide)
+            compare(wide().playerBox !== undefined, data.wide)
+        }
+
+        function test_startsOnFavouritesWithTheGroupBarFocused() {
+            compare(tab.controller.selectedKey, "__favorites__")
+            compare(tab.controller.groups,
+                    ["__favorites__", "Sem categoria", "Abertos", "Esportes", "Infantil", "Filmes 24H"])
+            verify(wide().groupBar.activeFocus)
+        }
+
+        function test_enterWithoutChannelKeepsRowClosed() {
+            tab.requestDefaultFocus()
+            verify(wide().playerBox.activeFocus)
+            press(Qt.Key_Return, false)
+            verify(!tab.controller.player.controlRow.active)
+            press(Qt.Key_Down, false)
+            verify(wide().groupBar.activeFocus)
+        }
+
+        function test_autoRepeatEnterOnClosedRowDoesNothing() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            compare(playSpy.count, 1)
+            tab.requestDefaultFocus()
+            press(Qt.Key_Return, true)
+            verify(!tab.controller.player.controlRow.active)
+            press(Qt.Key_Return, false)
+            verify(tab.controller.player.controlRow.active)
+        }
+
+        function test_heldEnterOnCarouselReplays() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            press(Qt.Key_Return, true)
+            press(Qt.Key_Return, true)
+            compare(playSpy.count, 3)
+            compare(tab.controller.playingStreamId, tab.controller.channels.get(0).stream_id)
+        }
+
+        function test_streamAddressHidesThePassword() {
+            compare(tab.controller.maskedStreamUrl("http://127.0.0.1/live/demo/demo123/7.ts"),
+                    "http://127.0.0.1/live/demo/********/7.ts")
+        }
+
+        function test_oneChannelHasNoArrowsNorChips() {
+            selectGroup("Filmes 24H")
+            const state = wide().carousel.state
+            compare(state.count, 1)
+            compare(state.chipCount, 0)
+            verify(!state.canGoBack)
+            verify(!state.canGoForward)
+        }
+
+        function test_playingFromFavouritesSelectsItsGroupAndCentresIt() {
+            compare(tab.controller.channels.count, 1)
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            compare(tab.controller.selectedKey, "Abertos")
+            tryCompare(wide().carousel.state, "index", 1)
+            compare(tab.controller.channels.get(wide().carousel.state.index).name, "SBT")
+            compare(PlaylistProvider.nowWatchingName, "SBT")
+        }
+
+        function test_dragAcrossGroupBar() {
+            selectGroup("Abertos")
+            const bar = wide().groupBar
+            const y = bar.height / 2
+            mousePress(bar, 400, y)
+            for (let x = 390; x >= 300; x -= 10)
+                mouseMove(bar, x, y)
+            compare(tab.controller.selectedKey, "Esportes")
+            compare(bar.state.dragDistance, -20)
+            mouseRelease(bar, 300, y)
+            compare(bar.state.dragDistance, 0)
+        }
+
+        function test_muteTwiceRestoresVolume() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            tab.requestDefaultFocus()
+            const player = tab.controller.player
+            player.volume = 0.4
+            press(Qt.Key_Return, false)
+            press(Qt.Key_Right, false)
+            press(Qt.Key_Right, false)
+            press(Qt.Key_Return, false)
+            compare(player.volume, 0)
+            press(Qt.Key_Return, false)
+            compare(player.volume, 0.4)
+            verify(player.controlRow.active)
+        }
+
+        function test_controlRowLimits() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            tab.requestDefaultFocus()
+            const row = tab.controller.player.controlRow
+            press(Qt.Key_Return, false)
+            for (let i = 0; i < 5; ++i)
+                press(Qt.Key_Right, false)
+            compare(row.index, 4)
+            press(Qt.Key_Left, false)
+            press(Qt.Key_Return, false) // "Tela cheia"
+            verify(tab.isFullscreen)
+            compare(fullscreenSpy.count, 1)
+            press(Qt.Key_Right, false) // opens the full-screen row
+            verify(row.active)
+            for (let i = 0; i < 5; ++i)
+                press(Qt.Key_Right, false)
+            compare(row.index, 3)
+            press(Qt.Key_Escape, false)
+            verify(!row.active)
+            press(Qt.Key_Escape, false)
+            verify(!tab.isFullscreen)
+            tryVerify(() => wide().playerBox.activeFocus)
+        }
+
+        function findPicture(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "livePicture" && child.visible)
+                    return child
+                const found = findPicture(child)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A live channel of the demo provider really plays in the tab, in both layouts and full
+        // screen; the pictures stay in the build folder.
+        function test_demoLiveChannelPlays() {
+            const base = testEnvironment.demoProviderUrl()
+            verify(base.length > 0, "demo provider")
+            selectGroup("Esportes")
+            const channel = tab.controller.channels.get(1)
+            channel.stream_url = base + "/live/demo/demo123/1.ts"
+            tab.playChannel(channel)
+            const player = tab.controller.player
+            tryVerify(() => player.isPlaying && !player.isBuffering, 60000)
+            tryVerify(() => findPicture(wide().playerBox)?.hasPicture ?? false, 30000)
+            compare(tab.controller.selectedKey, "Esportes")
+            compare(wide().carousel.state.index, 1)
+            compare(PlaylistProvider.nowWatchingName, channel.name)
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_wide.png"))
+
+            player.toggleFullscreen()
+            tryVerify(() => findPicture(root)?.hasPicture ?? false, 30000)
+            player.pinOverlay()
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_fullscreen.png"))
+            player.toggleFullscreen()
+
+            root.width = 560
+            tryVerify(() => findPicture(root)?.hasPicture ?? false, 30000)
+            wait(200)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_narrow.png"))
+        }
+
+        function test_leavingTheTabInFullScreen() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            verify(tab.controller.player.player !== null)
+            tab.controller.player.toggleFullscreen()
+            verify(tab.isFullscreen)
+            tab.stopEmbeddedPlayer()
+            verify(!tab.isFullscreen)
+            compare(fullscreenSpy.count, 2)
+            compare(fullscreenSpy.signalArguments[1][0], false)
+            compare(tab.controller.player.player, null)
+            verify(!tab.controller.hasChannel)
+            compare(PlaylistProvider.nowWatchingName, "")
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/channel.h"
+#include "models/playlist.h"
+#include "services/database_service.h"
+#include "support/coro_test.h"
+
+#include <QString>
+
+// A small live catalogue stored in the real database: groups that exercise the live tab's rules
+// (a 24-hour group, the default group, an adult group, a group that may be hidden) and a favourite.
+namespace LiveCatalogue {
+
+struct Entry
+{
+    const char *name;
+    const char *group; // nullptr: no group
+    bool favorite;
+};
+
+inline constexpr Entry kEntries[] = {
+    {"Globo SP", "Abertos", false},         {"SBT", "Abertos", true},
+    {"Record", "Abertos", false},           {"ESPN Brasil", "Esportes", false},
+    {"SporTV", "Esportes", false},          {"Premiere", "Esportes", false},
+    {"Combate", "Esportes", false},         {"Canal Teste", nullptr, false},
+    {"Cine 24h", "Filmes 24H", false},      {"ESPN XXX", "XXX Adultos", false},
+    {"Cartoon Network", "Infantil", false},
+};
+
+// Stores an account with these channels, every stream pointing at streamUrl, and returns it.
+inline Playlist store(const QString &streamUrl)
+{
+    for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
+        awaitResult(DatabaseService::deletePlaylist(*stored.id));
+    Playlist playlist;
+    playlist.name = QStringLiteral("default");
+    playlist.serverUrl = QStringLiteral("http://127.0.0.1");
+    playlist.username = QStringLiteral("demo");
+    playlist.password = QStringLiteral("demo123");
+    playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
+
+    QList<Channel> channels;
+    int streamId = 100;
+    for (const Entry &entry : kEntries) {
+        Channel channel;
+        channel.playlistId = *playlist.id;
+        channel.streamId = QString::number(++streamId);
+        channel.name = QString::fromUtf8(entry.name);
+        if (entry.group)
+            channel.groupTitle = QString::fromUtf8(entry.group);
+        channel.streamUrl = streamUrl;
+        channel.isFavorite = entry.favorite;
+        channels.append(channel);
+    }
+    awaitResult(DatabaseService::insertChannels(channels));
+    return playlist;
+}
+
+} // namespace LiveCatalogue
