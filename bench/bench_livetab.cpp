@@ -36,7 +36,7 @@ void storeCatalogue()
     playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
     QList<Channel> channels;
     int number = 0;
-    for (qsizetype group = 0; group < std::size(kGroupSizes); ++group) {
+    for (std::size_t group = 0; group < std::size(kGroupSizes); ++group) {
         for (int i = 0; i < kGroupSizes[group]; ++i, ++number) {
             Channel channel;
             channel.playlistId = *playlist.id;

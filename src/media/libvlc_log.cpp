@@ -1,6 +1,7 @@
 #include "media/libvlc_log.h"
 
 #include "media/media_log.h"
+#include "utils/log_redaction.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -61,7 +62,8 @@ void onLog(void *, int level, const libvlc_log_t *context, const char *fmt, va_l
 {
     if (!isEnabledFor(level))
         return;
-    const QString message = format(fmt, args);
+    // libVLC names the MRL in its messages, and a stream MRL carries the account's credentials.
+    const QString message = redactUrls(format(fmt, args));
     const char *module = nullptr;
     const char *objectType = nullptr;
     const char *header = nullptr;

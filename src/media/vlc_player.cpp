@@ -3,6 +3,7 @@
 #include "media/libvlc_log.h"
 #include "media/media_log.h"
 #include "media/vlc_engine.h"
+#include "utils/log_redaction.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -125,7 +126,7 @@ void VlcPlayer::open(const QString &url)
         return;
     libvlc_media_t *media = libvlc_media_new_location(m_instance, url.toUtf8().constData());
     if (!media) {
-        qCWarning(lcMedia).noquote() << "[VlcPlayer] Player" << m_id << "cannot open" << url;
+        qCWarning(lcMedia).noquote() << "[VlcPlayer] Player" << m_id << "cannot open" << redactUrls(url);
         return;
     }
     libvlc_media_player_set_media(m_player, media);
