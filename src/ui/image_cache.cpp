@@ -8,6 +8,7 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QStandardPaths>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcImages, "tuvora.images")
 
@@ -147,15 +148,16 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
 
 QCoro::Task<QImage> ImageCache::load(QUrl url)
 {
-    QImage result;
-    bool finished = false;
-    fetch(url, this, [&](const QImage &image) {
-        result = image;
-        finished = true;
-    });
-    while (!finished)
-        co_await qCoro(this, &ImageCache::loaded);
-    co_return result;
+    // The result lives outside the coroutine frame: a load abandoned by its caller must not leave
+    // the pending callback writing into a destroyed frame.
+    auto result = std::make_shared<std::optional<QImage>>();
+    fetch(url, this, [result](const QImage &image) { *result = image; });
+    while (!*result) {
+        // Kept in a variable: GCC 12 destroys temporaries of a co_await expression twice.
+        auto anyLoad = qCoro(this, &ImageCache::loaded);
+        co_await anyLoad;
+    }
+    co_return QImage(**result);
 }
 
 void ImageCache::preload(const QString &url)
