@@ -1,7 +1,6 @@
 #include "ui/live_tv.h"
 
 #include "ui/image_cache.h"
-#include "ui/key_map.h"
 #include "utils/adult_content.h"
 #include "utils/live_channels.h"
 
@@ -19,9 +18,4 @@ QString LiveTv::imageSource(const QString &url)
 bool LiveTv::isAdultCategory(const QString &group)
 {
     return AdultContent::isAdultCategory(group);
-}
-
-bool LiveTv::isConfirm(int key)
-{
-    return KeyMap::isSelect(key);
 }

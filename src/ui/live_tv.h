@@ -23,6 +23,4 @@ public:
     // The source an Image shows for a picture url ("" for none).
     Q_INVOKABLE static QString imageSource(const QString &url);
     Q_INVOKABLE static bool isAdultCategory(const QString &group);
-    // Enter, the keypad's Enter or a remote's Select.
-    Q_INVOKABLE static bool isConfirm(int key);
 };

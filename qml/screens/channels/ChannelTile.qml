@@ -21,7 +21,7 @@ Rectangle {
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: tile.tapped() }
     Keys.onPressed: event => {
-        if (LiveTv.isConfirm(event.key)) {
+        if (KeyMap.isSelect(event.key)) {
             event.accepted = true
             if (!event.isAutoRepeat)
                 tile.tapped()
