@@ -20,7 +20,7 @@ Rectangle {
         const passwordOk = passwordField.validate()
         if (!userOk || !passwordOk)
             return
-        SessionActions.clearError()
+        PlaylistProvider.clearError()
         _waiting = true
         signIn(dnsEntries, userField.text.trim(), passwordField.text)
     }

@@ -53,7 +53,7 @@ public:
     QCoro::Task<> login(QList<DnsEntry> servers, QString username, QString password);
     QCoro::Task<bool> tryRestoreSession();
     QCoro::Task<> logout();
-    void clearError();
+    Q_INVOKABLE void clearError();
 
     // Downloads the account's catalogue again; a failed download leaves the stored catalogue, the
     // favourites and the lists in memory as they were and reaches the caller.
