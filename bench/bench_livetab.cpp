@@ -7,6 +7,7 @@
 #include "services/database_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
+#include "support/live_catalogue.h"
 #include "ui/app_state.h"
 #include "ui/qml_application.h"
 
@@ -28,12 +29,7 @@ constexpr int kGroupSizes[] = {2000, 2000, 1500, 1500, 1000, 1000, 500, 500};
 
 void storeCatalogue()
 {
-    Playlist playlist;
-    playlist.name = QStringLiteral("default");
-    playlist.serverUrl = QStringLiteral("http://127.0.0.1");
-    playlist.username = QStringLiteral("demo");
-    playlist.password = QStringLiteral("demo123");
-    playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
+    const Playlist playlist = LiveCatalogue::storeDemoAccount();
     QList<Channel> channels;
     int number = 0;
     for (std::size_t group = 0; group < std::size(kGroupSizes); ++group) {

@@ -27,8 +27,8 @@ inline constexpr Entry kEntries[] = {
     {"Cartoon Network", "Infantil", false},
 };
 
-// Stores an account with these channels, every stream pointing at streamUrl, and returns it.
-inline Playlist store(const QString &streamUrl)
+// Replaces every stored account by the demo account, without entries, and returns it.
+inline Playlist storeDemoAccount()
 {
     for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
         awaitResult(DatabaseService::deletePlaylist(*stored.id));
@@ -38,6 +38,13 @@ inline Playlist store(const QString &streamUrl)
     playlist.username = QStringLiteral("demo");
     playlist.password = QStringLiteral("demo123");
     playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
+    return playlist;
+}
+
+// Stores an account with these channels, every stream pointing at streamUrl, and returns it.
+inline Playlist store(const QString &streamUrl)
+{
+    const Playlist playlist = storeDemoAccount();
 
     QList<Channel> channels;
     int streamId = 100;
