@@ -120,7 +120,6 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
-    AppConfig::setCurrent(AppConfig::defaults());
     QTemporaryDir folder;
     DatabaseService::setDatabaseFolder(folder.path());
 
@@ -130,6 +129,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString base = demo.url(QString());
+    // Sign-in reports go to the demo panel, never to a host outside this machine.
+    AppConfig config = AppConfig::defaults();
+    config.panelBaseUrl = base;
+    AppConfig::setCurrent(config);
     awaitResult(warmUp(base));
     const double baselineRss = currentRssMb();
     std::printf("Catalogue state with the large demo catalogue\n");

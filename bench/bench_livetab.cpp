@@ -122,6 +122,8 @@ int main(int argc, char *argv[])
     AppConfig config = AppConfig::defaults();
     config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
     config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    config.panelBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    config.versionServiceUrl = QStringLiteral("http://127.0.0.1:9/api/v1/version");
     AppConfig::setCurrent(config);
 
     storeCatalogue();

@@ -61,8 +61,8 @@ cat >"$config" <<JSON
   "tmdbApiBaseUrl": "$base/tmdb/3",
   "tmdbImageBaseUrl": "$base/tmdb-images",
   "tpdbBaseUrl": "$base/tpdb",
-  "guideSiteBaseUrl": "$base/guide",
-  "guideLogoBaseUrl": "$base/guide/assets",
+  "guideSiteBaseUrl": "$base/guia",
+  "guideLogoBaseUrl": "$base/guia/assets",
   "defaultAdultPin": "5827"
 }
 JSON

@@ -34,7 +34,12 @@ cat >"$work/config.json" <<JSON
               "autoLogin": true, "xtreamUsername": "demo", "xtreamPassword": "demo123"},
   "panelBaseUrl": "$base",
   "versionServiceUrl": "$base/api/v1/version",
-  "versionToken": "demo-version-token"
+  "versionToken": "demo-version-token",
+  "tmdbApiBaseUrl": "$base/tmdb/3",
+  "tmdbImageBaseUrl": "$base/tmdb-images",
+  "tpdbBaseUrl": "$base/tpdb",
+  "guideSiteBaseUrl": "$base/guia",
+  "guideLogoBaseUrl": "$base/guia/assets"
 }
 JSON
 

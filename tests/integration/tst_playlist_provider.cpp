@@ -123,11 +123,14 @@ void TestPlaylistProvider::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
     DatabaseService::setDatabaseFolder(m_folder.path());
-    AppConfig::setCurrent(AppConfig::defaults());
     Intervals::setScale(0.05);
     m_demo = std::make_unique<DemoProvider>(
         QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
     QVERIFY(m_demo->started());
+    // Sign-in and logout reports go to the demo panel, never to a host outside this machine.
+    AppConfig config = AppConfig::defaults();
+    config.panelBaseUrl = m_demo->baseUrl().toString();
+    AppConfig::setCurrent(config);
 }
 
 void TestPlaylistProvider::init()

@@ -72,10 +72,13 @@ public slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         DatabaseService::setDatabaseFolder(m_folder.path());
-        // Nothing leaves the machine: the guide and its logos point at a closed loopback port.
+        // Nothing leaves the machine: the guide, its logos, the panel and the version service point at a
+        // closed loopback port.
         AppConfig config = AppConfig::defaults();
         config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
         config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        config.panelBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        config.versionServiceUrl = QStringLiteral("http://127.0.0.1:9/api/v1/version");
         AppConfig::setCurrent(config);
         Intervals::setScale(0.01);
         m_provider = new PlaylistProvider(this);
