@@ -1,5 +1,6 @@
 #include "app/app_config.h"
 #include "media/vlc_engine.h"
+#include "providers/football_provider.h"
 #include "providers/playlist_provider.h"
 #include "ui/app_state.h"
 #include "ui/image_cache.h"
@@ -33,9 +34,12 @@ int main(int argc, char *argv[])
     VlcEngine::initialize();
     stopLingeringVlcPlayers();
 
-    // One catalogue state for the whole run; QML reaches it as the PlaylistProvider singleton.
+    // One catalogue state and one football state for the whole run; QML reaches them as the
+    // PlaylistProvider and FootballProvider singletons.
     PlaylistProvider playlistProvider;
     AppState::setPlaylistProvider(&playlistProvider);
+    FootballProvider footballProvider;
+    AppState::setFootballProvider(&footballProvider);
 
     // The root window sizes itself (1280 x 800, at least 860 x 800, neither full screen nor
     // maximised nor minimised) as it is shown.

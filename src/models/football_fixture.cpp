@@ -10,7 +10,7 @@ namespace {
 [[noreturn]] void wrongType(const QString &key, const char *expected)
 {
     throw AppException(
-        QStringLiteral("Partida inválida: \"%1\" não é %2.").arg(key, QLatin1String(expected)));
+        QStringLiteral("Partida inválida: \"%1\" não é %2.").arg(key, QString::fromUtf8(expected)));
 }
 
 bool isAbsent(const QJsonValue &value)

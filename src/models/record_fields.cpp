@@ -12,7 +12,7 @@ QVariant valueOf(const QVariantMap &map, const char *key)
 [[noreturn]] void wrongField(const char *key, const char *expected)
 {
     throw InternalError(QStringLiteral("O campo \"%1\" deveria ser %2.")
-                            .arg(QString::fromLatin1(key), QString::fromLatin1(expected)));
+                            .arg(QString::fromLatin1(key), QString::fromUtf8(expected)));
 }
 
 } // namespace

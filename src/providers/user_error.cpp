@@ -18,14 +18,27 @@ QString userErrorText(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const AppException &exception) {
-        return withoutExceptionPrefix(exception.text());
+    } catch (const AppException &) {
+        return failureText(failure);
     } catch (const InternalError &error) {
         return QStringLiteral("Erro ao conectar: ") + error.message();
     } catch (const std::exception &error) {
         return QStringLiteral("Erro ao conectar: ") + QString::fromUtf8(error.what());
     } catch (...) {
         return QStringLiteral("Erro ao conectar: erro desconhecido");
+    }
+}
+
+QString failureText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &exception) {
+        return withoutExceptionPrefix(exception.text());
+    } catch (const std::exception &error) {
+        return withoutExceptionPrefix(QString::fromUtf8(error.what()));
+    } catch (...) {
+        return QStringLiteral("erro desconhecido");
     }
 }
 

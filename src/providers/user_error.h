@@ -7,5 +7,9 @@
 // "Exception: ", or "Erro ao conectar: " followed by the text of any other failure.
 QString userErrorText(std::exception_ptr failure);
 
+// A failure's own text with its first "Exception: " removed, so an AppException reads as its
+// message and any other failure as what() says.
+QString failureText(std::exception_ptr failure);
+
 // True for an AppException announcing an expired account ("vencida"/"vencido" in its text).
 bool isExpiredAccount(std::exception_ptr failure);

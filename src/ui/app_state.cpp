@@ -6,6 +6,7 @@
 namespace {
 
 QPointer<PlaylistProvider> g_playlistProvider;
+QPointer<FootballProvider> g_footballProvider;
 
 // The heartbeat reads and ends the session of this provider.
 void connectHeartbeat(PlaylistProvider *provider)
@@ -37,9 +38,28 @@ PlaylistProvider &AppState::playlistProvider()
     return *g_playlistProvider;
 }
 
+void AppState::setFootballProvider(FootballProvider *provider)
+{
+    g_footballProvider = provider;
+}
+
+FootballProvider &AppState::footballProvider()
+{
+    if (!g_footballProvider)
+        setFootballProvider(new FootballProvider(qApp));
+    return *g_footballProvider;
+}
+
 PlaylistProvider *PlaylistProviderForeign::create(QQmlEngine *, QJSEngine *)
 {
     PlaylistProvider *provider = &AppState::playlistProvider();
+    QJSEngine::setObjectOwnership(provider, QJSEngine::CppOwnership);
+    return provider;
+}
+
+FootballProvider *FootballProviderForeign::create(QQmlEngine *, QJSEngine *)
+{
+    FootballProvider *provider = &AppState::footballProvider();
     QJSEngine::setObjectOwnership(provider, QJSEngine::CppOwnership);
     return provider;
 }

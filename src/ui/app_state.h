@@ -1,5 +1,6 @@
 #pragma once
 
+#include "providers/football_provider.h"
 #include "providers/playlist_provider.h"
 #include "services/heartbeat_service.h"
 
@@ -13,6 +14,9 @@ namespace AppState {
 void setPlaylistProvider(PlaylistProvider *provider);
 PlaylistProvider &playlistProvider();
 
+void setFootballProvider(FootballProvider *provider);
+FootballProvider &footballProvider();
+
 } // namespace AppState
 
 struct PlaylistProviderForeign
@@ -24,6 +28,17 @@ struct PlaylistProviderForeign
 
 public:
     static PlaylistProvider *create(QQmlEngine *, QJSEngine *);
+};
+
+struct FootballProviderForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FootballProvider)
+    QML_NAMED_ELEMENT(FootballProvider)
+    QML_SINGLETON
+
+public:
+    static FootballProvider *create(QQmlEngine *, QJSEngine *);
 };
 
 struct HeartbeatServiceForeign

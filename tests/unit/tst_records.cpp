@@ -62,6 +62,15 @@ private slots:
         QVariantMap row = Channel {1, 1, "s", "n", {}, {}, "u", false, ContentType::live, {}}.toMap();
         row.remove("name");
         QVERIFY_THROWS_EXCEPTION(InternalError, Channel::fromMap(row));
+
+        row = Channel {1, 1, "s", "n", {}, {}, "u", false, ContentType::live, {}}.toMap();
+        row["playlist_id"] = "um";
+        try {
+            Channel::fromMap(row);
+            QFAIL("no failure");
+        } catch (const InternalError &error) {
+            QCOMPARE(error.message(), "O campo \"playlist_id\" deveria ser um número inteiro.");
+        }
     }
 
     void playlistKeepsMicroseconds()

@@ -220,9 +220,17 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
             return jsonReply(
                 {{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
                 400);
+        if (m_fixturesMode == QLatin1String("none"))
+            return jsonReply({{QStringLiteral("success"), true}, {QStringLiteral("date"), dateText}});
+        QJsonArray fixtures = fixturesFor(date);
+        if (m_fixturesMode == QLatin1String("score-as-text")) {
+            QJsonObject first = fixtures.first().toObject();
+            first.insert(QStringLiteral("homeScore"), QStringLiteral("2"));
+            fixtures.replace(0, first);
+        }
         return jsonReply({{QStringLiteral("success"), true},
                           {QStringLiteral("date"), dateText},
-                          {QStringLiteral("fixtures"), fixturesFor(date)}});
+                          {QStringLiteral("fixtures"), fixtures}});
     });
 
     // Any file name serves the same picture, so tests can ask for any extension.
@@ -235,8 +243,8 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         return jsonReply(m_version);
     });
 
-    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500>, config (members
-    // replacing the built-in ones, null removing one), version (the whole answer); GET received.
+    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500|none|score-as-text>, config
+    // (members replacing the built-in ones, null removing one), version (the whole answer); GET received.
     addPrefixRoute(server, QStringLiteral("/__admin/panel/"), [this](const QHttpServerRequest &request) {
         const QString command = request.url().path().mid(QStringLiteral("/__admin/panel/").size());
         const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
