@@ -26,4 +26,5 @@ QtObject {
 
     readonly property string fontFamily: "Roboto"
     readonly property string iconFamily: "Material Icons"
+    readonly property string outlinedIconFamily: "Material Icons Outlined"
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Tuvora
 
 // One tab of the main screen's sidebar: its icon (the four "KIDS" letters for Kids, a lock for
-// +18), red when current, with the focus frame while focused.
+// +18), red and filled when current, grey and outlined otherwise, with the focus frame while focused.
 Item {
     id: item
     required property int index
@@ -30,9 +30,11 @@ Item {
     FocusFrame { shown: item.activeFocus; radius: 14 }
 
     Icon {
+        objectName: "sidebarIcon"
         anchors.centerIn: parent
         visible: item.index !== 3
         name: item.index === 6 ? "lock" : item.iconName
+        outlined: !item.current
         size: item.iconSize
         color: item.current ? Theme.primary : Theme.textFaint
     }

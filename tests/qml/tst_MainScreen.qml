@@ -104,6 +104,17 @@ Item {
             compare(screen.currentIndex, 0)
         }
 
+        // Both icon fonts must resolve the ligature: a missing font spells the name out instead.
+        function test_sidebarIconFilledOnlyWhenCurrent() {
+            const films = findChild(screen.sidebarItem(1), "sidebarIcon")
+            verify(films.outlined)
+            verify(films.paintedWidth <= films.size * 1.2)
+            press(1)
+            verify(!films.outlined)
+            verify(films.paintedWidth <= films.size * 1.2)
+            verify(findChild(screen.sidebarItem(0), "sidebarIcon").outlined)
+        }
+
         function test_builtTabsKeepTheirState() {
             press(1)
             const films = findChild(screen, "tabStack").itemAt(1)
