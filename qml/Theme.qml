@@ -21,7 +21,6 @@ QtObject {
     // Favourite stars and the highlighted player control.
     readonly property color accent: "#FFB300"
     readonly property int focusAnimationMs: 150
-    readonly property int scrollAnimationMs: 300
     readonly property int themeAnimationMs: 200
 
     readonly property string fontFamily: "Roboto"

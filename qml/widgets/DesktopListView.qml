@@ -9,7 +9,5 @@ ListView {
     maximumFlickVelocity: DesktopScrollBehavior.maximumFlickVelocity
     interactive: DesktopScrollBehavior.interactive
     highlightMoveDuration: DesktopScrollBehavior.highlightMoveDuration
-    highlightRangeMode: ListView.ApplyRange
-    keyNavigationEnabled: true
     clip: true
 }

@@ -57,51 +57,55 @@ Dialog {
 
     ScrollView {
         anchors.fill: parent
-        clip: true
-        contentWidth: availableWidth
 
-        Column {
-            width: parent.width
-            spacing: 12
-            InfoRow { caption: "Nome"; value: dialog.entry.name ?? "" }
-            InfoRow {
-                caption: "Categoria"
-                value: (dialog.entry.group_title ?? "") !== "" ? dialog.entry.group_title : "(sem categoria)"
-            }
-            InfoRow { caption: "Stream ID"; value: dialog.entry.stream_id ?? "" }
-            InfoRow { caption: "Tipo"; value: dialog.entry.content_type ?? "" }
-            InfoRow { caption: "Favorito"; value: dialog.entry.is_favorite === 1 ? "Sim" : "Não" }
-            InfoRow {
-                visible: (dialog.entry.logo_url ?? "") !== ""
-                caption: "Logo URL"
-                value: dialog.entry.logo_url ?? ""
-                lines: 3
-            }
-            InfoRow {
-                caption: "Stream URL"
-                value: dialog.controller.maskedStreamUrl(dialog.entry.stream_url ?? "")
-                lines: 3
-            }
-            Rectangle {
+        DesktopFlickable {
+            contentWidth: width
+            contentHeight: infoColumn.height
+
+            Column {
+                id: infoColumn
                 width: parent.width
-                height: verdict.implicitHeight + 20
-                radius: 6
-                color: dialog.adult ? Qt.rgba(0.8, 0.1, 0.1, 0.25) : Qt.rgba(0.1, 0.7, 0.3, 0.2)
-                border.color: dialog.adult ? "#E53935" : "#43A047"
-                Row {
-                    id: verdict
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Icon {
-                        name: dialog.adult ? "warning" : "check_circle"
-                        size: 20
-                        color: dialog.adult ? "#E53935" : "#43A047"
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: dialog.adult ? "Categoria ADULTA - deve ser bloqueada" : "Categoria SEGURA - pode aparecer"
-                        color: Theme.text
-                        font.pixelSize: 13
+                spacing: 12
+                InfoRow { caption: "Nome"; value: dialog.entry.name ?? "" }
+                InfoRow {
+                    caption: "Categoria"
+                    value: (dialog.entry.group_title ?? "") !== "" ? dialog.entry.group_title : "(sem categoria)"
+                }
+                InfoRow { caption: "Stream ID"; value: dialog.entry.stream_id ?? "" }
+                InfoRow { caption: "Tipo"; value: dialog.entry.content_type ?? "" }
+                InfoRow { caption: "Favorito"; value: dialog.entry.is_favorite === 1 ? "Sim" : "Não" }
+                InfoRow {
+                    visible: (dialog.entry.logo_url ?? "") !== ""
+                    caption: "Logo URL"
+                    value: dialog.entry.logo_url ?? ""
+                    lines: 3
+                }
+                InfoRow {
+                    caption: "Stream URL"
+                    value: dialog.controller.maskedStreamUrl(dialog.entry.stream_url ?? "")
+                    lines: 3
+                }
+                Rectangle {
+                    width: parent.width
+                    height: verdict.implicitHeight + 20
+                    radius: 6
+                    color: dialog.adult ? Qt.rgba(0.8, 0.1, 0.1, 0.25) : Qt.rgba(0.1, 0.7, 0.3, 0.2)
+                    border.color: dialog.adult ? "#E53935" : "#43A047"
+                    Row {
+                        id: verdict
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Icon {
+                            name: dialog.adult ? "warning" : "check_circle"
+                            size: 20
+                            color: dialog.adult ? "#E53935" : "#43A047"
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: dialog.adult ? "Categoria ADULTA - deve ser bloqueada" : "Categoria SEGURA - pode aparecer"
+                            color: Theme.text
+                            font.pixelSize: 13
+                        }
                     }
                 }
             }

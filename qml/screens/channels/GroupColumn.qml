@@ -4,14 +4,12 @@ import Tuvora
 
 // The narrow layout's group column: favourites, the groups, then a "24 Horas" heading over the
 // round-the-clock groups. The selected row is tinted red and bold.
-ListView {
+DesktopListView {
     id: column
 
     required property ChannelsTabController controller
 
-    clip: true
     model: controller.groupColumn
-    boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
     delegate: Rectangle {

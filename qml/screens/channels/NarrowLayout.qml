@@ -137,15 +137,12 @@ FocusScope {
                         onClicked: narrow.controller.searchText = ""
                     }
                 }
-                ListView {
+                DesktopListView {
                     id: list
                     width: parent.width
                     height: parent.height - (searchField.visible ? searchField.height : 0)
-                    clip: true
                     model: narrow.controller.channels
                     reuseItems: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    highlightMoveDuration: Theme.scrollAnimationMs
                     delegate: ChannelTile {
                         required property int index
                         required property var model
