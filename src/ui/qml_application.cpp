@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(TuvoraPlugin)
@@ -13,6 +14,9 @@ void QmlApplication::prepare(QQmlEngine &engine)
     // Icons are Material ligatures ("home", "live_tv"); text is Roboto, on every machine alike.
     for (QDirIterator fonts(QStringLiteral(":/Tuvora/fonts")); fonts.hasNext();)
         QFontDatabase::addApplicationFont(fonts.next());
+    QFont text = QGuiApplication::font();
+    text.setFamily(QStringLiteral("Roboto"));
+    QGuiApplication::setFont(text);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("net"), new NetImageProvider);
 }
