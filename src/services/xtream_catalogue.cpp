@@ -54,11 +54,14 @@ std::optional<QString> presentTextForm(ondemand::value value)
     return XtreamJson::textForm(value);
 }
 
-// Runs fn on every element of a top-level array, each of which must be an object. A body that is
-// valid JSON but not an array gives no calls.
-template<typename Fn> void forEachObject(const Http::Response &response, const QString &list, Fn &&fn)
+// Runs reserve with the number of elements and then fn on every element of a top-level array, each
+// of which must be an object. A body that is valid JSON but not an array gives no calls. Knowing the
+// count first spares a large list its repeated growth.
+template<typename Reserve, typename Fn>
+void forEachObject(const Http::Response &response, const QString &list, Reserve &&reserve, Fn &&fn)
 {
-    const padded_string json = XtreamJson::utf8Body(response);
+    const XtreamJson::Utf8Body body(response);
+    const padded_string_view json = body.view();
     ondemand::parser parser;
     try {
         ondemand::document document = parser.iterate(json);
@@ -68,7 +71,9 @@ template<typename Fn> void forEachObject(const Http::Response &response, const Q
                 XtreamJson::throwMalformed();
             return;
         }
-        for (ondemand::value element : document.get_array()) {
+        ondemand::array array = document.get_array();
+        reserve(qsizetype(array.count_elements().value()));
+        for (ondemand::value element : array) {
             if (element.type() != ondemand::json_type::object)
                 throwInvalid(list, QStringLiteral("um item não é um objeto"));
             fn(element.get_object().value());
@@ -173,7 +178,8 @@ XtreamCatalogue::CategoryMap XtreamCatalogue::parseCategories(const Http::Respon
 {
     CategoryMap categories;
     const QString list = QStringLiteral("categorias");
-    forEachObject(response, list, [&](ondemand::object object) {
+    const auto reserve = [&](qsizetype count) { categories.reserve(count); };
+    forEachObject(response, list, reserve, [&](ondemand::object object) {
         QString id;
         QString name;
         for (auto field : object) {
@@ -198,7 +204,8 @@ QList<Channel> XtreamCatalogue::parseEntries(Kind kind, const Http::Response &re
     const QString list = listName(kind);
     YearLookup years;
     QList<Channel> entries;
-    forEachObject(response, list, [&](ondemand::object object) {
+    const auto reserve = [&](qsizetype count) { entries.reserve(count); };
+    forEachObject(response, list, reserve, [&](ondemand::object object) {
         const RawEntry raw = readEntry(kind, object, list);
         Channel channel;
         channel.playlistId = playlistId;

@@ -15,19 +15,27 @@ QString numberText(double number)
 
 } // namespace
 
-simdjson::padded_string XtreamJson::utf8Body(const Http::Response &response)
+XtreamJson::Utf8Body::Utf8Body(const Http::Response &response)
 {
     const QByteArray charset = Http::effectiveCharset(response.contentType);
-    if (Http::isUtf8(charset)) {
-        std::string_view bytes(response.body.constData(), size_t(response.body.size()));
-        if (!simdjson::validate_utf8(bytes.data(), bytes.size()))
-            throw AppException(QStringLiteral("A resposta do servidor não é um texto utf-8 válido."));
-        if (bytes.starts_with("\xEF\xBB\xBF"))
-            bytes.remove_prefix(3);
-        return simdjson::padded_string(bytes);
+    if (!Http::isUtf8(charset)) {
+        const QByteArray utf8 = response.text().toUtf8();
+        m_copy = simdjson::padded_string(utf8.constData(), size_t(utf8.size()));
+        m_view = m_copy;
+        return;
     }
-    const QByteArray utf8 = response.text().toUtf8();
-    return simdjson::padded_string(utf8.constData(), size_t(utf8.size()));
+    std::string_view bytes(response.body.constData(), size_t(response.body.size()));
+    if (!simdjson::validate_utf8(bytes.data(), bytes.size()))
+        throw AppException(QStringLiteral("A resposta do servidor não é um texto utf-8 válido."));
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const size_t room = size_t(response.body.capacity()) - (bytes.data() - response.body.constData());
+    if (room >= bytes.size() + simdjson::SIMDJSON_PADDING) {
+        m_view = simdjson::padded_string_view(bytes.data(), bytes.size(), room);
+    } else {
+        m_copy = simdjson::padded_string(bytes);
+        m_view = m_copy;
+    }
 }
 
 QString XtreamJson::textForm(simdjson::ondemand::value value)

@@ -10,8 +10,18 @@
 namespace XtreamJson {
 
 // The body as UTF-8 JSON text in simdjson's padded form, decoded by its declared charset first when
-// that is not UTF-8. Throws AppException for bytes invalid in their charset.
-simdjson::padded_string utf8Body(const Http::Response &response);
+// that is not UTF-8. A UTF-8 body with room behind it is read where it lies; the response must
+// outlive the view. Throws AppException for bytes invalid in their charset.
+class Utf8Body
+{
+public:
+    explicit Utf8Body(const Http::Response &response);
+    simdjson::padded_string_view view() const { return m_view; }
+
+private:
+    simdjson::padded_string m_copy;
+    simdjson::padded_string_view m_view;
+};
 
 // The text form the loosely typed answers need: texts as they are, integral numbers without a
 // fraction, booleans as "true"/"false", null as "null", arrays and objects as their JSON text.

@@ -147,7 +147,8 @@ QMap<int, QList<XtreamEpisode>> readEpisodes(dom::object root, const XtreamUrls 
 
 XtreamSeriesInfo XtreamSeriesParser::parse(const Http::Response &response, const XtreamUrls &urls)
 {
-    const padded_string json = XtreamJson::utf8Body(response);
+    const XtreamJson::Utf8Body body(response);
+    const padded_string_view json = body.view();
     dom::parser parser;
     dom::element document;
     if (parser.parse(json).get(document))

@@ -127,17 +127,22 @@ QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind)
 {
     const ListRequest request = requestFor(kind);
     const XtreamUrls urls(m_playlist);
+    // The list downloads on a worker while the categories arrive, so a slow server costs one round
+    // trip instead of two; tens of megabytes arriving in thousands of pieces would otherwise also
+    // keep the UI thread's loop busy for hundreds of milliseconds.
+    const QUrl listUrl(urls.action(QLatin1String(request.listAction)));
+    auto downloading = WorkerPool::run([listUrl, timeout = request.timeout] {
+        return WorkerPool::blockingWait(Http::get(listUrl, {}, timeout));
+    });
     XtreamCatalogue::CategoryMap categories = co_await fetchCategories(urls, request.categoriesAction);
-    // The list is downloaded and built on a worker thread: tens of megabytes arriving in thousands
-    // of pieces would otherwise keep the UI thread's loop busy for hundreds of milliseconds.
-    auto building = WorkerPool::run(
-        [kind, urls, request, categories = std::move(categories), playlistId = m_playlist.id.value_or(0)] {
-            const QUrl url(urls.action(QLatin1String(request.listAction)));
-            const Http::Response response = WorkerPool::blockingWait(Http::get(url, {}, request.timeout));
-            if (response.status != 200)
-                throw AppException(QLatin1String(request.failure) + QString::number(response.status));
-            return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
-        });
+    Http::Response response = co_await std::move(downloading);
+    if (response.status != 200)
+        throw AppException(QLatin1String(request.failure) + QString::number(response.status));
+    auto building
+        = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
+                           playlistId = m_playlist.id.value_or(0)] {
+              return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
+          });
     co_return co_await std::move(building);
 }
 

@@ -411,6 +411,16 @@ private slots:
                              [](const Channel &c) { return c.groupTitle.has_value(); }));
     }
 
+    // The list is parsed in place, behind a byte-order mark.
+    void utf8ListWithByteOrderMark()
+    {
+        QVERIFY(
+            serve("get_live_streams", QStringLiteral("\uFEFF[{\"stream_id\":1,\"name\":\"Canal Ação\"}]")));
+        const QList<Channel> live = awaitResult(service().fetchLiveChannels());
+        QCOMPARE(live.size(), 1);
+        QCOMPARE(live[0].name, QStringLiteral("Canal Ação"));
+    }
+
     void latin1ListIsDecodedByItsCharset()
     {
         QVERIFY(injectFault(*m_provider,

@@ -75,7 +75,7 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, &reply] {
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (length > 0 && length < kMaxReserve)
-            body.reserve(length);
+            body.reserve(length + Http::kBodySlack);
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
                      [&body, &reply] { body += reply->readAll(); });

@@ -15,6 +15,10 @@ namespace Http {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
+// Spare capacity kept behind a body of announced length, so a JSON parser that reads ahead in
+// blocks can take the body where it lies instead of copying it.
+inline constexpr qsizetype kBodySlack = 64;
+
 struct Response
 {
     int status = 0;
