@@ -20,8 +20,6 @@ QString userErrorText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const AppException &) {
         return failureText(failure);
-    } catch (const InternalError &error) {
-        return QStringLiteral("Erro ao conectar: ") + error.message();
     } catch (const std::exception &error) {
         return QStringLiteral("Erro ao conectar: ") + QString::fromUtf8(error.what());
     } catch (...) {
