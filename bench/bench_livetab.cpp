@@ -8,6 +8,7 @@
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/live_catalogue.h"
+#include "support/offline_config.h"
 #include "ui/app_state.h"
 #include "ui/qml_application.h"
 
@@ -119,12 +120,7 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     DatabaseService::setDatabaseFolder(folder.path());
-    AppConfig config = AppConfig::defaults();
-    config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    config.panelBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    config.versionServiceUrl = QStringLiteral("http://127.0.0.1:9/api/v1/version");
-    AppConfig::setCurrent(config);
+    AppConfig::setCurrent(offlineConfig());
 
     storeCatalogue();
     PlaylistProvider provider;

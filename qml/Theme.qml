@@ -23,7 +23,6 @@ QtObject {
     readonly property int focusAnimationMs: 150
     readonly property int themeAnimationMs: 200
 
-    readonly property string fontFamily: "Roboto"
     readonly property string iconFamily: "Material Icons"
     readonly property string outlinedIconFamily: "Material Icons Outlined"
 }

@@ -16,7 +16,6 @@ ApplicationWindow {
     visible: true
     visibility: Window.Windowed
     color: Theme.background
-    font.family: Theme.fontFamily
     palette.window: Theme.background
     palette.base: Theme.surface
     palette.text: Theme.text

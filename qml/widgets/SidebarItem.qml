@@ -50,7 +50,6 @@ Item {
                 text: modelData[0]
                 color: modelData[1]
                 opacity: item.current ? 1 : 0.45
-                font.family: Theme.fontFamily
                 font.pixelSize: item.iconSize * 0.62
                 font.weight: Font.Black
             }

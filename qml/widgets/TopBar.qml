@@ -34,7 +34,6 @@ Item {
             objectName: "topBarTitle"
             text: bar.title
             color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: 28
             font.bold: true
         }
@@ -76,7 +75,6 @@ Item {
                 anchors.right: parent.right
                 text: clock.timeText
                 color: Theme.text
-                font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.bold: true
             }
@@ -85,7 +83,6 @@ Item {
                 anchors.right: parent.right
                 text: clock.dateText
                 color: Theme.textMuted
-                font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
         }

@@ -7,6 +7,7 @@
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
 #include "support/live_catalogue.h"
+#include "support/offline_config.h"
 #include "ui/app_state.h"
 #include "ui/qml_application.h"
 #include "utils/intervals.h"
@@ -72,14 +73,7 @@ public slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         DatabaseService::setDatabaseFolder(m_folder.path());
-        // Nothing leaves the machine: the guide, its logos, the panel and the version service point at a
-        // closed loopback port.
-        AppConfig config = AppConfig::defaults();
-        config.guideSiteBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        config.guideLogoBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        config.panelBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        config.versionServiceUrl = QStringLiteral("http://127.0.0.1:9/api/v1/version");
-        AppConfig::setCurrent(config);
+        AppConfig::setCurrent(offlineConfig());
         Intervals::setScale(0.01);
         m_provider = new PlaylistProvider(this);
         AppState::setPlaylistProvider(m_provider);
