@@ -1,5 +1,6 @@
 #include "platform/secret_protection.h"
 #include "services/database_service.h"
+#include "services/xtream_urls.h"
 #include "support/coro_test.h"
 #include "utils/app_error.h"
 
@@ -261,12 +262,23 @@ private slots:
         series.streamUrl = queryUrl;
         Channel movie = entry(id, "8", "M", ContentType::movie);
         movie.streamUrl = pathUrl;
-        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), series, movie}));
+        // As the Xtream client really writes them: its own escaping in paths and queries.
+        const XtreamUrls clientUrls(Playlist {id, "default", server, "ana", secretPassword, {}});
+        Channel clientLive = entry(id, "2", "G");
+        clientLive.streamUrl = clientUrls.live("2");
+        Channel clientSeries = entry(id, "5", "S", ContentType::series);
+        clientSeries.streamUrl = clientUrls.seriesInfo("5");
+        awaitResult(
+            DatabaseService::insertChannels({entry(id, "1", "G"), series, movie, clientLive, clientSeries}));
 
         QCOMPARE(awaitResult(DatabaseService::getPlaylists())[0].password, secretPassword);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::live))[0].streamUrl,
                  entry(id, "1", "G").streamUrl);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::live))[1].streamUrl,
+                 clientLive.streamUrl);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series))[0].streamUrl, queryUrl);
+        QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series))[1].streamUrl,
+                 clientSeries.streamUrl);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].streamUrl, pathUrl);
 
         QFile file(DatabaseService::databasePath());
@@ -275,6 +287,8 @@ private slots:
         QVERIFY(bytes.contains("ana"));
         QVERIFY(!bytes.contains(secretPassword.toUtf8()));
         QVERIFY(!bytes.contains(encoded(secretPassword).toUtf8()));
+        QVERIFY(!bytes.contains(XtreamUrls::encodePathSegment(secretPassword).toUtf8()));
+        QVERIFY(!bytes.contains(XtreamUrls::encodeQueryValue(secretPassword).toUtf8()));
     }
 
     void plainLegacyPasswordStillReads()

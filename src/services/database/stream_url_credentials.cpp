@@ -1,5 +1,8 @@
 #include "services/database/stream_url_credentials.h"
 
+#include "services/xtream_urls.h"
+
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 
@@ -14,15 +17,29 @@ StreamUrlCredentials::StreamUrlCredentials(const QString &username, const QStrin
 {
     if (password.isEmpty())
         return;
-    const QString encodedUsername = QString::fromLatin1(QUrl::toPercentEncoding(username));
-    const QString encodedPassword = QString::fromLatin1(QUrl::toPercentEncoding(password));
-    const bool encodingDiffers = encodedUsername != username || encodedPassword != password;
-    const QList<std::pair<QString, QString>> spellings = encodingDiffers
-        ? QList<std::pair<QString, QString>> {{username, password}, {encodedUsername, encodedPassword}}
-        : QList<std::pair<QString, QString>> {{username, password}};
-    for (int i = 0; i < spellings.size(); ++i) {
-        const auto &[user, pass] = spellings[i];
-        const QString suffix = i == 0 ? QStringLiteral("}") : QStringLiteral("%}");
+    const auto fullyEncoded
+        = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    // The spellings a stream URL may carry: as typed, fully percent-encoded, and as the Xtream
+    // client writes them into a path and into a query. Each has a token of its own, so reading
+    // gives back exactly the spelling that was stored.
+    const struct
+    {
+        QString username;
+        QString password;
+        QString tokenSuffix;
+    } spellings[] = {
+        {username, password, QStringLiteral("}")},
+        {fullyEncoded(username), fullyEncoded(password), QStringLiteral("%}")},
+        {XtreamUrls::encodePathSegment(username), XtreamUrls::encodePathSegment(password),
+         QStringLiteral("/}")},
+        {XtreamUrls::encodeQueryValue(username), XtreamUrls::encodeQueryValue(password),
+         QStringLiteral("?}")},
+    };
+    QSet<std::pair<QString, QString>> seen;
+    for (const auto &[user, pass, suffix] : spellings) {
+        if (seen.contains({user, pass}))
+            continue;
+        seen.insert({user, pass});
         const QString userToken = tokenPrefix + "username" + suffix;
         const QString passToken = tokenPrefix + "password" + suffix;
         m_tokens.append({user, userToken});

@@ -5,9 +5,10 @@
 
 // Stream URLs carry the account's user name and password ("/live/USER/PASS/1.ts",
 // "?username=USER&password=PASS&..."). The database keeps them with placeholders in those places,
-// so the file never holds the password; reading puts the account's credentials back. Both the
-// plain and the percent-encoded spellings are recognised; a URL in another form is kept as it is,
-// and a URL without placeholders (rows written before) reads unchanged.
+// so the file never holds the password; reading puts the account's credentials back. The plain,
+// the fully percent-encoded and the Xtream client's own path and query spellings are recognised; a
+// URL in another form is kept as it is, and a URL without placeholders (rows written before) reads
+// unchanged.
 class StreamUrlCredentials
 {
 public:
