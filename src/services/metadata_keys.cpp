@@ -3,7 +3,6 @@
 namespace {
 
 QString g_tmdbApiKey;
-QString g_tpdbApiKey;
 
 } // namespace
 
@@ -16,15 +15,4 @@ void MetadataKeys::setTmdbApiKey(const QString &key)
 {
     if (!key.isEmpty())
         g_tmdbApiKey = key;
-}
-
-QString MetadataKeys::tpdbApiKey()
-{
-    return g_tpdbApiKey;
-}
-
-void MetadataKeys::setTpdbApiKey(const QString &key)
-{
-    if (!key.isEmpty())
-        g_tpdbApiKey = key;
 }

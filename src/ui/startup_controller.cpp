@@ -5,6 +5,7 @@
 #include "services/admin_panel_service.h"
 #include "services/icon_switcher_service.h"
 #include "services/metadata_keys.h"
+#include "services/tpdb_service.h"
 #include "ui/app_state.h"
 #include "ui/branding.h"
 #include "ui/panel_info.h"
@@ -60,7 +61,8 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
     const std::optional<AdminPanelConfig> config = co_await AdminPanelService::fetchConfig();
     if (config) {
         MetadataKeys::setTmdbApiKey(config->tmdbApiKey);
-        MetadataKeys::setTpdbApiKey(config->tpdbApiKey);
+        if (!config->tpdbApiKey.isEmpty())
+            TpdbService::setApiKey(config->tpdbApiKey);
     }
     co_await applyLogo(config);
     if (!profile.appDisplayName.isEmpty())
@@ -81,8 +83,7 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
         co_return;
     }
 
-    const QList<DnsEntry> servers
-        = config && !config->dnsEntries.isEmpty() ? config->dnsEntries : profile.dnsEntries;
+    const QList<DnsEntry> servers = AdminPanelService::effectiveDnsEntries();
     if (profile.autoLogin && !profile.xtreamUsername.isEmpty()) {
         setStatus(self, QStringLiteral("Entrando automaticamente..."));
         co_await provider->login(servers, profile.xtreamUsername, profile.xtreamPassword);

@@ -1,6 +1,7 @@
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "services/heartbeat_service.h"
+#include "services/tpdb_service.h"
 #include "services/version_service.h"
 #include "support/panel_fixture.h"
 #include "ui/app_state.h"
@@ -140,6 +141,21 @@ private slots:
         // The panel's server list, not the profile's empty one.
         QCOMPARE(outcome.servers.size(), 1);
         QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Demo");
+    }
+
+    // A non-empty key from the panel reaches the TPDB client; an empty one leaves the key it has.
+    void panelHandsTheTpdbClientItsKey()
+    {
+        TpdbService::setApiKey(QString());
+        admin(*m_demo, "config", {{"tpdbApiKey", "chave-do-painel"}});
+        PlaylistProvider provider;
+        start(provider);
+        QCOMPARE(TpdbService::apiKey(), "chave-do-painel");
+
+        admin(*m_demo, "config", {{"tpdbApiKey", ""}});
+        PlaylistProvider restarted;
+        start(restarted);
+        QCOMPARE(TpdbService::apiKey(), "chave-do-painel");
     }
 
     void panelDownKeepsTheOldLogo()
