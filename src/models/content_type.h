@@ -11,3 +11,11 @@ inline const QString series = QStringLiteral("series");
 
 // The group of a stored entry without a group title.
 inline const QString kDefaultGroup = QStringLiteral("Sem categoria");
+
+// The order of live groups: UTF-16 code units (no locale, upper case first), kDefaultGroup last.
+inline bool groupSortsBefore(const QString &left, const QString &right)
+{
+    if (left == kDefaultGroup || right == kDefaultGroup)
+        return right == kDefaultGroup && left != kDefaultGroup;
+    return left < right;
+}

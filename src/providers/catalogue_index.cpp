@@ -150,6 +150,16 @@ VisibleViews buildVisibleViews(const QStringList &groups, const ChannelList &mov
     return views;
 }
 
+QStringList liveGroupsOf(const QList<Channel> &channels)
+{
+    QSet<QString> groups;
+    for (const Channel &channel : channels)
+        groups.insert(channel.groupTitle.value_or(kDefaultGroup));
+    QStringList sorted(groups.begin(), groups.end());
+    std::sort(sorted.begin(), sorted.end(), groupSortsBefore);
+    return sorted;
+}
+
 QStringList distinctGroupTitles(const QList<Channel> &entries)
 {
     static const QString otherGroup = QStringLiteral("Outros");

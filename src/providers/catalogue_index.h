@@ -84,5 +84,8 @@ VisibleViews buildVisibleViews(const QStringList &groups, const ChannelList &mov
 ChannelList withoutHiddenGroups(const ChannelList &entries, const QSet<QString> &hidden,
                                 const QString &noGroup);
 
+// The distinct groups of live channels, a missing one as kDefaultGroup, in groupSortsBefore order.
+QStringList liveGroupsOf(const QList<Channel> &channels);
+
 // Distinct group titles, a missing or empty one as "Outros", in plain code-unit order.
 QStringList distinctGroupTitles(const QList<Channel> &entries);

@@ -52,12 +52,14 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
     QElapsedTimer clock;
     clock.start();
     snapshot.channels = co_await readEntries(playlistId, ContentType::live);
+    // The groups come from the live entries just read rather than from another pass over the table.
+    auto grouping = WorkerPool::run([channels = snapshot.channels] { return liveGroupsOf(*channels); });
     snapshot.movies = co_await readEntries(playlistId, ContentType::movie);
     // Title rules for the movies start while the rest is still being read.
     auto keys = variantKeysInParallel(snapshot.movies);
     snapshot.series = co_await readEntries(playlistId, ContentType::series);
     const qint64 readMs = clock.elapsed();
-    snapshot.groups = co_await DatabaseService::getGroups(playlistId);
+    snapshot.groups = co_await std::move(grouping);
     snapshot.hiddenCategories
         = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
 

@@ -215,13 +215,6 @@ void markSynced(SQLite::Database &db, qint64 playlistId)
     update.exec();
 }
 
-bool sortsBefore(const QString &left, const QString &right)
-{
-    if (left == kDefaultGroup || right == kDefaultGroup)
-        return right == kDefaultGroup && left != kDefaultGroup;
-    return left < right; // UTF-16 code units: no locale, upper case first
-}
-
 } // namespace
 
 void DatabaseService::setDatabaseFolder(const QString &folder)
@@ -321,7 +314,7 @@ QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)
         while (query.next()) {
             groups.append(query.row().optionalText(0).value_or(kDefaultGroup));
         }
-        std::sort(groups.begin(), groups.end(), sortsBefore);
+        std::sort(groups.begin(), groups.end(), groupSortsBefore);
         // A stored "Sem categoria" and entries without a group are one group.
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         return groups;

@@ -42,6 +42,15 @@ private slots:
         QCOMPARE(distinctGroupTitles(entries), (QStringList {"A", "Ação", "Outros", "Zé", "b"}));
     }
 
+    // A stored "Sem categoria" and channels without a group are one group, and it comes last.
+    void liveGroupsPutTheDefaultGroupLast()
+    {
+        const QList<Channel> channels {
+            entry(1, "a", "b"),     entry(2, "b", std::nullopt), entry(3, "c", "Sem categoria"),
+            entry(4, "d", "ábaco"), entry(5, "e", "A"),          entry(6, "f", "b")};
+        QCOMPARE(liveGroupsOf(channels), (QStringList {"A", "b", "ábaco", "Sem categoria"}));
+    }
+
     void hiddenGroupsKeepIdentityWhenNothingIsHidden()
     {
         const ChannelList movies
