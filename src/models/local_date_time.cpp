@@ -18,11 +18,6 @@ LocalDateTime LocalDateTime::now()
     return LocalDateTime(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-LocalDateTime LocalDateTime::fromDateTime(const QDateTime &dateTime)
-{
-    return LocalDateTime(dateTime.toMSecsSinceEpoch() * 1000);
-}
-
 QDateTime LocalDateTime::toDateTime() const
 {
     return QDateTime::fromMSecsSinceEpoch(floorDiv(m_micros, 1000), Qt::LocalTime);

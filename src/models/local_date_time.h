@@ -14,11 +14,9 @@ public:
 
     static LocalDateTime now();
     static LocalDateTime fromMicrosSinceEpoch(qint64 micros) { return LocalDateTime(micros); }
-    static LocalDateTime fromDateTime(const QDateTime &dateTime);
     // None when the text is not an ISO-8601 date-time.
     static std::optional<LocalDateTime> fromIsoString(const QString &text);
 
-    qint64 microsSinceEpoch() const { return m_micros; }
     QDateTime toDateTime() const;
     QString toIsoString() const;
 

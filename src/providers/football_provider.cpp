@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 FootballProvider::FootballProvider(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { loadTodayFixtures(); });
 }
 
 FootballProvider::~FootballProvider() = default;
@@ -45,15 +46,12 @@ QCoro::Task<> FootballProvider::loadTodayFixtures()
 
 void FootballProvider::startLiveRefresh()
 {
-    stopLiveRefresh();
-    m_refreshTimer = std::make_unique<QTimer>();
-    connect(m_refreshTimer.get(), &QTimer::timeout, this, [this] { loadTodayFixtures(); });
-    m_refreshTimer->start(Intervals::scaled(300s));
+    m_refreshTimer.start(Intervals::scaled(300s));
 }
 
 void FootballProvider::stopLiveRefresh()
 {
-    m_refreshTimer.reset();
+    m_refreshTimer.stop();
 }
 
 void FootballProvider::sortFixtures(QList<FootballFixture> &fixtures)

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <memory>
 #include <optional>
 
 // The application-wide football state: today's fixtures from the provider panel, live matches
@@ -34,7 +33,7 @@ public:
     const QList<FootballFixture> &fixtures() const { return m_fixtures; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString> &error() const { return m_error; }
-    bool isRefreshing() const { return m_refreshTimer != nullptr; }
+    bool isRefreshing() const { return m_refreshTimer.isActive(); }
 
     // Live matches first, then by kick-off time.
     static void sortFixtures(QList<FootballFixture> &fixtures);
@@ -48,5 +47,5 @@ private:
     QList<FootballFixture> m_fixtures;
     bool m_isLoading = false;
     std::optional<QString> m_error;
-    std::unique_ptr<QTimer> m_refreshTimer;
+    QTimer m_refreshTimer;
 };

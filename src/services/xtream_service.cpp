@@ -3,6 +3,7 @@
 #include "services/admin_panel_service.h"
 #include "services/net/http_client.h"
 #include "services/xtream_catalogue.h"
+#include "services/xtream_json.h"
 #include "services/xtream_series_parser.h"
 #include "services/xtream_urls.h"
 #include "utils/app_error.h"
@@ -58,7 +59,7 @@ std::optional<QJsonObject> userInfoOf(const Http::Response &response)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(response.text().toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw AppException(QStringLiteral("A resposta do servidor não é um JSON válido."));
+        XtreamJson::throwMalformed();
     const QJsonValue userInfo = document.object().value(QLatin1String("user_info"));
     if (!userInfo.isObject())
         return std::nullopt;

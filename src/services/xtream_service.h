@@ -24,8 +24,6 @@ public:
     QCoro::Task<std::optional<XtreamSeriesInfo>> fetchSeriesInfo(QString seriesId) const;
     QCoro::Task<std::optional<XtreamUserInfo>> fetchUserInfo() const;
 
-    const Playlist &playlist() const { return m_playlist; }
-
 private:
     // Category map first, then the list; entries built on a worker thread.
     QCoro::Task<QList<Channel>> fetchList(XtreamCatalogue::Kind kind) const;

@@ -13,11 +13,6 @@ void Intervals::setScale(double scale)
     g_scale.store(scale > 0 ? scale : 1.0);
 }
 
-double Intervals::scale()
-{
-    return g_scale.load();
-}
-
 std::chrono::milliseconds Intervals::scaled(std::chrono::milliseconds interval)
 {
     const auto ms = static_cast<qint64>(std::llround(double(interval.count()) * g_scale.load()));

@@ -7,7 +7,6 @@
 namespace Intervals {
 
 void setScale(double scale);
-double scale();
 
 std::chrono::milliseconds scaled(std::chrono::milliseconds interval);
 

@@ -12,7 +12,7 @@ namespace LiveGroups {
 inline const QString favoritesKey = QStringLiteral("__favorites__");
 // A heading row of the narrow group column; it cannot be selected.
 inline const QString headerPrefix = QStringLiteral("__header__:");
-inline const QString twentyFourHoursHeader = QStringLiteral("__header__:24 Horas");
+inline const QString twentyFourHoursHeader = headerPrefix + QStringLiteral("24 Horas");
 
 // A group that runs one programme around the clock (24H, Canais 24 Horas, Filmes 24h ...).
 bool isTwentyFourHour(const QString &title);
