@@ -102,7 +102,9 @@ private:
     void refreshGroups();
     void refreshChannels();
     ChannelList computeShownList();
-    std::optional<Channel> catalogueEntry(const Channel &channel) const;
+    // Keeps the catalogue's entry of the channel playing, so reads of the favourite mark do not
+    // scan the catalogue; true when it differs from the one kept before.
+    bool lookUpNowPlaying();
 
     QPointer<PlaylistProvider> m_provider;
     ChannelListModel *m_channels;
@@ -116,6 +118,7 @@ private:
     ChannelList m_searchResult;
     int m_carouselTarget = -1;
     std::optional<Channel> m_current;
+    std::optional<Channel> m_nowPlaying;
     LivePlayerController m_player;
     LogoPrewarmer m_prewarmer;
 };
