@@ -146,11 +146,6 @@ bool ChannelsTabController::currentIsFavorite() const
     return m_nowPlaying && m_nowPlaying->isFavorite;
 }
 
-const ChannelList &ChannelsTabController::shownList() const
-{
-    return m_channels->list();
-}
-
 void ChannelsTabController::start()
 {
     EpgService::clearCache();

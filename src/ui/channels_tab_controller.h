@@ -62,9 +62,6 @@ public:
     bool currentIsFavorite() const;
     LivePlayerController *player() { return &m_player; }
 
-    // The channel list shown now, as a shared list (the one the model holds).
-    const ChannelList &shownList() const;
-
     // Clears the guide cache and loads the account's channels; with no group selected afterwards,
     // the favourites are selected.
     Q_INVOKABLE void start();

@@ -4,9 +4,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
 // Rules the live TV views call while they draw: the logo of a channel and whether a category is
 // for adults.
 class LiveTv : public QObject
