@@ -9,8 +9,6 @@ FocusScope {
     id: tab
     objectName: "channelsTab"
 
-    // The signed-in account (the catalogue state loads its channels).
-    property var playlist
     readonly property bool isFullscreen: tabController.player.isFullscreen
     readonly property alias controller: tabController
     // The wide or the narrow layout, whichever the width chose.

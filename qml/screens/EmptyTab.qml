@@ -11,6 +11,6 @@ FocusScope {
         tab.forceActiveFocus()
     }
     function requestFocus() {
-        tab.forceActiveFocus()
+        resetFocus()
     }
 }

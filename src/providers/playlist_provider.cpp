@@ -31,17 +31,6 @@ QString defaultAdultPin()
     return configured.isEmpty() ? QStringLiteral("5827") : configured;
 }
 
-std::optional<Channel> findById(std::initializer_list<ChannelList> lists, qint64 id)
-{
-    for (const ChannelList &list : lists) {
-        for (const Channel &entry : *list) {
-            if (entry.id == id)
-                return entry;
-        }
-    }
-    return std::nullopt;
-}
-
 QVariantList toMaps(const QList<Channel> &entries)
 {
     QVariantList maps;
@@ -500,9 +489,20 @@ void PlaylistProvider::startLoadChannels()
                    [this](const QString &failure) { emit channelsLoaded(failure.isEmpty(), failure); });
 }
 
+std::optional<Channel> PlaylistProvider::entryById(qint64 id) const
+{
+    for (const ChannelList &list : {m_channels, m_movies, m_series}) {
+        for (const Channel &entry : *list) {
+            if (entry.id == id)
+                return entry;
+        }
+    }
+    return std::nullopt;
+}
+
 void PlaylistProvider::toggleFavoriteById(qint64 id)
 {
-    const std::optional<Channel> entry = findById({m_channels, m_movies, m_series}, id);
+    const std::optional<Channel> entry = entryById(id);
     if (!entry)
         return;
     reportWhenDone(this, toggleFavorite(*entry), [](const QString &) {});

@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE QStringList allSeriesGroups() const;
     // Every copy of the entry's film, or the entry alone when it has no variants.
     QList<Channel> allVariantsFor(const Channel &entry) const;
+    // The live channel, film or series with that database id, as the catalogue holds it now.
+    std::optional<Channel> entryById(qint64 id) const;
 
     QCoro::Task<> toggleFavorite(Channel entry);
     Q_INVOKABLE bool isHiddenCategory(const QString &group, const QString &contentType) const;

@@ -57,7 +57,8 @@ void ChannelsTabController::setProvider(PlaylistProvider *provider)
         connect(m_provider, &PlaylistProvider::changed, this, [this] {
             refreshGroups();
             refreshChannels();
-            emit nowPlayingChanged();
+            if (lookUpNowPlaying())
+                emit nowPlayingChanged();
         });
         connect(m_provider, &PlaylistProvider::selectedGroupChanged, this,
                 &ChannelsTabController::onGroupChanged);
@@ -66,6 +67,7 @@ void ChannelsTabController::setProvider(PlaylistProvider *provider)
     refreshGroups();
     refreshChannels();
     emit selectedKeyChanged();
+    lookUpNowPlaying();
     emit nowPlayingChanged();
 }
 
@@ -136,20 +138,12 @@ QVariantMap ChannelsTabController::nowPlayingEntry() const
 {
     if (!m_current)
         return {};
-    return catalogueEntry(*m_current).value_or(*m_current).toMap();
+    return m_nowPlaying.value_or(*m_current).toMap();
 }
 
 bool ChannelsTabController::currentIsFavorite() const
 {
-    if (!m_current)
-        return false;
-    const std::optional<Channel> entry = catalogueEntry(*m_current);
-    return entry && entry->isFavorite;
-}
-
-const ChannelList &ChannelsTabController::shownList() const
-{
-    return m_channels->list();
+    return m_nowPlaying && m_nowPlaying->isFavorite;
 }
 
 void ChannelsTabController::start()
@@ -192,6 +186,7 @@ void ChannelsTabController::playChannel(const QVariantMap &map)
         return;
     }
     m_current = channel;
+    lookUpNowPlaying();
     emit currentChannelChanged();
     emit nowPlayingChanged();
     m_player.controlRow()->setHasChannel(true);
@@ -226,6 +221,7 @@ void ChannelsTabController::stopEmbeddedPlayer()
     m_player.controlRow()->setHasChannel(false);
     if (m_current) {
         m_current.reset();
+        m_nowPlaying.reset();
         emit currentChannelChanged();
         emit nowPlayingChanged();
     }
@@ -289,13 +285,13 @@ ChannelList ChannelsTabController::computeShownList()
     return m_provider->filteredChannels();
 }
 
-std::optional<Channel> ChannelsTabController::catalogueEntry(const Channel &channel) const
+bool ChannelsTabController::lookUpNowPlaying()
 {
-    if (!m_provider || !channel.id)
-        return std::nullopt;
-    for (const Channel &entry : *m_provider->channels()) {
-        if (entry.id == channel.id)
-            return entry;
-    }
-    return std::nullopt;
+    std::optional<Channel> entry;
+    if (m_provider && m_current && m_current->id)
+        entry = m_provider->entryById(*m_current->id);
+    if (entry == m_nowPlaying)
+        return false;
+    m_nowPlaying = std::move(entry);
+    return true;
 }

@@ -62,9 +62,6 @@ public:
     bool currentIsFavorite() const;
     LivePlayerController *player() { return &m_player; }
 
-    // The channel list shown now, as a shared list (the one the model holds).
-    const ChannelList &shownList() const;
-
     // Clears the guide cache and loads the account's channels; with no group selected afterwards,
     // the favourites are selected.
     Q_INVOKABLE void start();
@@ -102,7 +99,9 @@ private:
     void refreshGroups();
     void refreshChannels();
     ChannelList computeShownList();
-    std::optional<Channel> catalogueEntry(const Channel &channel) const;
+    // Keeps the catalogue's entry of the channel playing, so reads of the favourite mark do not
+    // scan the catalogue; true when it differs from the one kept before.
+    bool lookUpNowPlaying();
 
     QPointer<PlaylistProvider> m_provider;
     ChannelListModel *m_channels;
@@ -116,6 +115,7 @@ private:
     ChannelList m_searchResult;
     int m_carouselTarget = -1;
     std::optional<Channel> m_current;
+    std::optional<Channel> m_nowPlaying;
     LivePlayerController m_player;
     LogoPrewarmer m_prewarmer;
 };

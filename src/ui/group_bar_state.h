@@ -17,6 +17,7 @@ class GroupBarState : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(int direction READ direction NOTIFY directionChanged)
     Q_PROPERTY(qreal dragDistance READ dragDistance NOTIFY dragDistanceChanged)
+    Q_PROPERTY(int followingLabels MEMBER m_followingLabels CONSTANT)
 
 public:
     // Horizontal drag, in units, that moves one group.
@@ -62,4 +63,5 @@ private:
     int m_direction = 1;
     qreal m_dragDistance = 0;
     int m_lastIndex = 0;
+    int m_followingLabels = followingLabels;
 };

@@ -35,18 +35,20 @@ public:
             [this, url] {
                 ImageCache::instance().fetch(url, this, [this](const QImage &image) {
                     m_image = image;
-                    if (!image.isNull() && m_requestedSize.isValid() && !m_requestedSize.isEmpty())
-                        m_image
-                            = image.scaled(m_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                     emit finished();
                 });
             },
             Qt::QueuedConnection);
     }
 
+    // Qt asks for the texture on the image reader thread, so the smooth resize costs the UI thread
+    // nothing; the cache keeps the full picture for views of other sizes.
     QQuickTextureFactory *textureFactory() const override
     {
-        return QQuickTextureFactory::textureFactoryForImage(m_image);
+        if (m_image.isNull() || !m_requestedSize.isValid() || m_requestedSize.isEmpty())
+            return QQuickTextureFactory::textureFactoryForImage(m_image);
+        return QQuickTextureFactory::textureFactoryForImage(
+            m_image.scaled(m_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     QString errorString() const override
     {

@@ -145,9 +145,8 @@ void LivePlayerController::leaveFullscreen()
 {
     if (!m_fullscreen)
         return;
-    setFullscreen(false);
+    exitFullscreen();
     emit fullscreenRequested(false);
-    keepAwake(false);
 }
 
 void LivePlayerController::setOverlayVisible(bool visible)

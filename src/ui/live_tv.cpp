@@ -1,6 +1,5 @@
 #include "ui/live_tv.h"
 
-#include "ui/image_cache.h"
 #include "utils/adult_content.h"
 #include "utils/live_channels.h"
 
@@ -8,11 +7,6 @@ QVariantMap LiveTv::logoFor(const QString &name, const QString &ownLogoUrl)
 {
     const LiveChannels::Logo logo = LiveChannels::logoFor(name, ownLogoUrl);
     return {{QStringLiteral("url"), logo.url}, {QStringLiteral("fromGuide"), logo.fromGuide}};
-}
-
-QString LiveTv::imageSource(const QString &url)
-{
-    return ImageCache::instance().source(url);
 }
 
 bool LiveTv::isAdultCategory(const QString &group)

@@ -4,11 +4,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
-// Rules the live TV views call while they draw: the logo of a channel and where its picture loads
-// from.
+// Rules the live TV views call while they draw: the logo of a channel and whether a category is
+// for adults.
 class LiveTv : public QObject
 {
     Q_OBJECT
@@ -20,7 +17,5 @@ public:
 
     // {"url": text, "fromGuide": bool}; an empty url stands for the TV icon.
     Q_INVOKABLE static QVariantMap logoFor(const QString &name, const QString &ownLogoUrl);
-    // The source an Image shows for a picture url ("" for none).
-    Q_INVOKABLE static QString imageSource(const QString &url);
     Q_INVOKABLE static bool isAdultCategory(const QString &group);
 };

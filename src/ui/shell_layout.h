@@ -11,7 +11,6 @@ class ShellLayout : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int sidebarWidth MEMBER m_sidebarWidth CONSTANT)
-    Q_PROPERTY(int maxContentWidth MEMBER m_maxContentWidth CONSTANT)
 
 public:
     static constexpr int sidebarWidth = 144;
@@ -28,5 +27,4 @@ public:
 
 private:
     int m_sidebarWidth = sidebarWidth;
-    int m_maxContentWidth = maxContentWidth;
 };

@@ -20,7 +20,7 @@ Rectangle {
         id: picture
         anchors.fill: parent
         anchors.margins: box.logo.fromGuide && box.whiteGuideBackground ? 4 : 0
-        source: LiveTv.imageSource(box.logo.url)
+        source: ImageCache.source(box.logo.url)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         smooth: true

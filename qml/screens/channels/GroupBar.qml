@@ -104,7 +104,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 24
             Repeater {
-                model: Math.max(0, Math.min(6, barState.keys.length - barState.currentIndex - 1))
+                model: Math.max(0, Math.min(barState.followingLabels, barState.keys.length - barState.currentIndex - 1))
                 delegate: Text {
                     required property int index
                     readonly property int keyIndex: barState.currentIndex + 1 + index

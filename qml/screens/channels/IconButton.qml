@@ -9,7 +9,6 @@ Item {
     property real size: 24
     property color color: Theme.text
     property bool enabledButton: true
-    property string tooltip: ""
     signal clicked()
 
     implicitWidth: size + 14
@@ -32,5 +31,4 @@ Item {
         enabled: button.enabledButton
         onTapped: button.clicked()
     }
-    ToolTipText { shown: hover.hovered && button.tooltip.length > 0; text: button.tooltip }
 }

@@ -8,8 +8,6 @@ import Tuvora
 FocusScope {
     id: screen
     objectName: "mainScreen"
-    // The signed-in account (a map as PlaylistProvider.currentPlaylist gives it).
-    property var playlist: PlaylistProvider.currentPlaylist
     // Run the update check after the first frame (start-up path only).
     property bool checkForUpdate: false
     property int currentIndex: 0
@@ -261,7 +259,7 @@ FocusScope {
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
-                Component { ChannelsTab { playlist: screen.playlist } },
+                Component { ChannelsTab {} },
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
                 Component { EmptyTab {} }
