@@ -1,6 +1,7 @@
 #include "panel_site.h"
 
 #include "demo_routes.h"
+#include "tpdb_site.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -168,7 +169,7 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
                                       {QStringLiteral("name"), QStringLiteral("Demo")},
                                       {QStringLiteral("url"), base}}}},
             {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
-            {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
+            {QStringLiteral("tpdbApiKey"), QString::fromLatin1(demoTpdbApiKey)},
             {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
             {QStringLiteral("renewalMessage"),
              QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
