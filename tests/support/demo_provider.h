@@ -19,7 +19,8 @@ public:
     QUrl baseUrl() const;
     QString url(const QString &path) const { return baseUrl().toString() + path; }
 
-    // The path of the demo provider executable (from the test environment).
+    // The path of the demo provider executable: the test environment's, else the one built beside this
+    // library.
     static QString executable();
 
 private:
