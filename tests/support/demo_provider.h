@@ -15,7 +15,6 @@ public:
     ~DemoProvider();
 
     bool started() const { return m_port != 0; }
-    quint16 port() const { return m_port; }
     QUrl baseUrl() const;
     QString url(const QString &path) const { return baseUrl().toString() + path; }
 
