@@ -119,7 +119,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
     QTemporaryDir folder;
     DatabaseService::setDatabaseFolder(folder.path());
 

@@ -217,8 +217,6 @@ double cvlcCpuShare(const QString &url, const QStringList &output, const QTempor
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("TUVORA_DEMO_PROVIDER"))
-        qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
     if (!VlcEngine::initialize())
         return 1;
     DemoProvider provider;

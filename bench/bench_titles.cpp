@@ -29,8 +29,6 @@ constexpr int runs = 5;
 // reseller's: copies of one film, bracketed tags, years, adult groups).
 QList<Channel> demoMovies()
 {
-    if (qEnvironmentVariableIsEmpty("TUVORA_DEMO_PROVIDER"))
-        qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
     DemoProvider provider({QStringLiteral("--catalogue"), QStringLiteral("large")});
     if (!provider.started())
         qFatal("the demo provider did not start");

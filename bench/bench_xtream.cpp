@@ -47,7 +47,6 @@ double floorMs(const XtreamUrls &urls, const ListCase &list)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    qputenv("TUVORA_DEMO_PROVIDER", TUVORA_DEMO_PROVIDER_PATH);
     const QString size = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("large");
     DemoProvider provider({QStringLiteral("--catalogue"), size});
     if (!provider.started())

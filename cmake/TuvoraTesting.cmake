@@ -12,5 +12,5 @@ function(tuvora_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TUVORA_DEMO_PROVIDER=$<TARGET_FILE:tuvora-demo-provider>;TUVORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};TUVORA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TUVORA_DEMO_PROVIDER=$<TARGET_FILE:tuvora-demo-provider>;TUVORA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

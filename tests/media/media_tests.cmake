@@ -17,7 +17,7 @@ endif()
 # reaches a released player or picture buffer fails it. (valgrind cannot run libavcodec here: its
 # libhwy dependency executes instructions valgrind does not know.)
 if(TARGET tst_vlc_dispose AND NOT TUVORA_SANITIZE)
-    file(GLOB media_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/media/*.cpp ${PROJECT_SOURCE_DIR}/src/media/*.h)
+    get_target_property(media_sources tuvora_media SOURCES)
     tuvora_add_test(NAME tst_vlc_dispose_asan SOURCES media/tst_vlc_dispose.cpp ${media_sources}
         LIBS tuvora_test_support Qt6::Quick PkgConfig::LIBVLC LABELS media slow TIMEOUT 300)
     target_include_directories(tst_vlc_dispose_asan PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -7,8 +7,3 @@ template<typename T> T awaitResult(QCoro::Task<T> &&task)
 {
     return WorkerPool::blockingWait(std::move(task));
 }
-
-template<typename T> T awaitResult(QCoro::Task<T> &task)
-{
-    return WorkerPool::blockingWait(std::move(task));
-}

@@ -4,7 +4,7 @@
 
 QString DemoProvider::executable()
 {
-    return qEnvironmentVariable("TUVORA_DEMO_PROVIDER");
+    return qEnvironmentVariable("TUVORA_DEMO_PROVIDER", QStringLiteral(TUVORA_DEMO_PROVIDER_PATH));
 }
 
 DemoProvider::DemoProvider(const QStringList &arguments)

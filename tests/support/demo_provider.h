@@ -15,11 +15,11 @@ public:
     ~DemoProvider();
 
     bool started() const { return m_port != 0; }
-    quint16 port() const { return m_port; }
     QUrl baseUrl() const;
     QString url(const QString &path) const { return baseUrl().toString() + path; }
 
-    // The path of the demo provider executable (from the test environment).
+    // The path of the demo provider executable: the test environment's, else the one built beside this
+    // library.
     static QString executable();
 
 private:

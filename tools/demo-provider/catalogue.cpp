@@ -32,6 +32,12 @@ private:
     quint64 m_state;
 };
 
+struct Category
+{
+    int id;
+    const char *name;
+};
+
 struct Group
 {
     int id;
@@ -80,7 +86,7 @@ const std::array<Group, 12> kLiveGroups {{
 
 constexpr std::array kChannelSuffixes {"", " HD", " FHD", " SD", " 4K", " H265", " [Alt]"};
 
-constexpr std::array<std::pair<int, const char *>, 12> kMovieGroups {{
+constexpr std::array<Category, 12> kMovieGroups {{
     {101, "🎬 FILMES | Ação"},
     {102, "🎬 FILMES | Comédia"},
     {103, "🎬 FILMES | Drama"},
@@ -130,7 +136,7 @@ constexpr std::array kCopySuffixes {"",    " [L]", " [L] 4K", " DUB",      " LEG
 constexpr std::array kFirstCopies {"", " [L] 4K", " DUB", " LEG"};
 constexpr std::array kAdultTitles {"Noite Quente", "Encontro Proibido", "Sessão Privada", "Desejo Secreto"};
 
-constexpr std::array<std::pair<int, const char *>, 9> kSeriesGroups {{
+constexpr std::array<Category, 9> kSeriesGroups {{
     {201, "SÉRIES | Netflix"},
     {202, "SÉRIES | HBO Max"},
     {203, "SÉRIES | Amazon Prime"},
@@ -222,9 +228,9 @@ QByteArray idValue(qint64 id, Rng &rng, int numericPercent)
 template<typename Groups> QByteArray categoriesJson(const Groups &groups)
 {
     QByteArray out = "[";
-    for (const auto &[id, name] : groups) {
-        out += "{\"category_id\":\"" + QByteArray::number(id) + "\",\"category_name\":";
-        appendString(out, name);
+    for (const auto &group : groups) {
+        out += "{\"category_id\":\"" + QByteArray::number(group.id) + "\",\"category_name\":";
+        appendString(out, group.name);
         out += ",\"parent_id\":0},";
     }
     closeArray(out);
@@ -289,14 +295,7 @@ Catalogue::Catalogue(CatalogueSize size, quint64 seed)
 
 QByteArray Catalogue::liveCategories() const
 {
-    QByteArray out = "[";
-    for (const Group &group : kLiveGroups) {
-        out += "{\"category_id\":\"" + QByteArray::number(group.id) + "\",\"category_name\":";
-        appendString(out, group.name);
-        out += ",\"parent_id\":0},";
-    }
-    closeArray(out);
-    return out;
+    return categoriesJson(kLiveGroups);
 }
 
 QByteArray Catalogue::movieCategories() const

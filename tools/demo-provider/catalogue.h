@@ -36,8 +36,6 @@ public:
     // The "get_series_info" answer, or none for an unknown series id.
     std::optional<QByteArray> seriesInfo(const QString &seriesId) const;
 
-    const CatalogueSize &size() const { return m_size; }
-
 private:
     QByteArray buildLive() const;
     QByteArray buildMovies() const;

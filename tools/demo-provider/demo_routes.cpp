@@ -177,6 +177,16 @@ void answer(const Handler &handler, const QHttpServerRequest &request, QHttpServ
 
 } // namespace
 
+Reply Reply::json(const QJsonObject &object, int status)
+{
+    return Reply {status, "application/json", QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+bool hasBearer(const QHttpServerRequest &request, const QByteArray &token)
+{
+    return request.value("Authorization") == "Bearer " + token;
+}
+
 std::optional<Fault> Fault::fromJson(const QJsonObject &object)
 {
     Fault fault;

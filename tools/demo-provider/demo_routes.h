@@ -11,30 +11,35 @@
 #include <optional>
 
 class QHttpServerRequest;
+class QJsonObject;
 
 // What a route answers. Routes build a Reply; one sender writes it to the socket after applying any
 // fault injected for the request, so every route of the demo provider can be slowed, broken or cut.
+// Every member has an initializer, so a reply can be written as {status, type, body} without
+// -Wmissing-field-initializers.
 struct Reply
 {
     int status = 200;
     QByteArray contentType = "application/json";
-    QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body {};
+    QList<QPair<QByteArray, QByteArray>> headers {};
 
     // A streamed body (a file range, an endless live stream) instead of `body`. sourceLength is the
     // Content-Length announced; -1 for an endless body that runs until the client leaves.
-    std::function<std::unique_ptr<QIODevice>()> openSource;
+    std::function<std::unique_ptr<QIODevice>()> openSource {};
     qint64 sourceLength = -1;
 
-    static Reply json(QByteArray body)
-    {
-        return Reply {200, "application/json", std::move(body), {}, {}, -1};
-    }
+    static Reply json(QByteArray body) { return Reply {200, "application/json", std::move(body)}; }
+    // The object as compact JSON.
+    static Reply json(const QJsonObject &object, int status = 200);
     static Reply plain(int code, QByteArray text = {})
     {
-        return Reply {code, "text/plain; charset=utf-8", std::move(text), {}, {}, -1};
+        return Reply {code, "text/plain; charset=utf-8", std::move(text)};
     }
 };
+
+// Whether the request carries "Authorization: Bearer <token>".
+bool hasBearer(const QHttpServerRequest &request, const QByteArray &token);
 
 using Handler = std::function<Reply(const QHttpServerRequest &)>;
 

@@ -67,8 +67,8 @@ QString timeSlotPage()
 Reply channelPage(const QString &id)
 {
     if (!id.isEmpty() && id.back().isDigit())
-        return Reply {200, "text/html", timeSlotPage().toLatin1(), {}, {}, -1};
-    return Reply {200, "text/html; charset=utf-8", onAirPage(id).toUtf8(), {}, {}, -1};
+        return Reply {200, "text/html", timeSlotPage().toLatin1()};
+    return Reply {200, "text/html; charset=utf-8", onAirPage(id).toUtf8()};
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void addGuideSiteRoutes(QHttpServer &server)
         const QString file = request.url().fileName();
         if (!file.endsWith(QLatin1String(".png")))
             return Reply::plain(404);
-        return Reply {200, "image/png", solidPng(file.chopped(4).toUpper()), {}, {}, -1};
+        return Reply {200, "image/png", solidPng(file.chopped(4).toUpper())};
     });
     server.route(QStringLiteral("/__admin/guide/requests/<arg>"),
                  [requests](const QString &id) { return QString::number(requests->value(id)); });

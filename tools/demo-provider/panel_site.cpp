@@ -1,6 +1,7 @@
 #include "panel_site.h"
 
 #include "demo_routes.h"
+#include "tpdb_site.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -65,21 +66,9 @@ QCommandLineOption versionTokenOption()
             QStringLiteral("TOKEN"), defaultVersionToken};
 }
 
-bool authorised(const QHttpServerRequest &request, const QString &token)
-{
-    return request.value("Authorization") == "Bearer " + token.toUtf8();
-}
-
-Reply jsonReply(const QJsonObject &object, int status = 200)
-{
-    Reply reply = Reply::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    reply.status = status;
-    return reply;
-}
-
 Reply unauthorised()
 {
-    return jsonReply(
+    return Reply::json(
         {{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("Unauthorized")}}, 401);
 }
 
@@ -142,8 +131,8 @@ void PanelSite::addOptions(QCommandLineParser &parser)
 }
 
 PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
-    : m_panelToken(parser.value(panelTokenOption()))
-    , m_versionToken(parser.value(versionTokenOption()))
+    : m_panelToken(parser.value(panelTokenOption()).toUtf8())
+    , m_versionToken(parser.value(versionTokenOption()).toUtf8())
     , m_version {{QStringLiteral("version"), QStringLiteral("1.0.0")},
                  {QStringLiteral("release_notes"), QString()},
                  {QStringLiteral("download_url"), QString()}}
@@ -157,7 +146,7 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
     };
 
     addRoute(server, QStringLiteral("/api/config"), [this](const QHttpServerRequest &request) {
-        if (!authorised(request, m_panelToken))
+        if (!hasBearer(request, m_panelToken))
             return unauthorised();
         const QString base = ownBaseUrl(request);
         QJsonObject config {
@@ -168,7 +157,7 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
                                       {QStringLiteral("name"), QStringLiteral("Demo")},
                                       {QStringLiteral("url"), base}}}},
             {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
-            {QStringLiteral("tpdbApiKey"), QStringLiteral("demo-tpdb-key")},
+            {QStringLiteral("tpdbApiKey"), QString::fromLatin1(demoTpdbApiKey)},
             {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
             {QStringLiteral("renewalMessage"),
              QStringLiteral("Sua assinatura venceu. Fale com a Tuvora Demo para renovar.")},
@@ -179,68 +168,69 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
             else
                 config.insert(it.key(), it.value());
         }
-        return jsonReply(config);
+        return Reply::json(config);
     });
 
     for (const QString &path : {QStringLiteral("/api/login-event"), QStringLiteral("/api/device-logout")}) {
         addRoute(server, path, [this, record](const QHttpServerRequest &request) {
-            if (!authorised(request, m_panelToken))
+            if (!hasBearer(request, m_panelToken))
                 return unauthorised();
             record(request);
-            return jsonReply({{QStringLiteral("success"), true}});
+            return Reply::json({{QStringLiteral("success"), true}});
         });
     }
 
     addRoute(server, QStringLiteral("/api/heartbeat"), [this, record](const QHttpServerRequest &request) {
-        if (!authorised(request, m_panelToken))
+        if (!hasBearer(request, m_panelToken))
             return unauthorised();
         record(request);
         if (m_heartbeatMode == QLatin1String("revoke"))
-            return jsonReply({{QStringLiteral("ok"), false}});
+            return Reply::json({{QStringLiteral("ok"), false}});
         if (m_heartbeatMode == QLatin1String("text"))
-            return jsonReply({{QStringLiteral("ok"), QStringLiteral("true")}});
+            return Reply::json({{QStringLiteral("ok"), QStringLiteral("true")}});
         if (m_heartbeatMode == QLatin1String("403"))
-            return jsonReply({{QStringLiteral("ok"), false}}, 403);
+            return Reply::json({{QStringLiteral("ok"), false}}, 403);
         if (m_heartbeatMode == QLatin1String("503"))
             return Reply::plain(503, "maintenance");
-        return jsonReply({{QStringLiteral("ok"), true}});
+        return Reply::json({{QStringLiteral("ok"), true}});
     });
 
     addRoute(server, QStringLiteral("/api/football/fixtures"), [this](const QHttpServerRequest &request) {
-        if (!authorised(request, m_panelToken))
+        if (!hasBearer(request, m_panelToken))
             return unauthorised();
         if (m_fixturesMode == QLatin1String("500"))
             return Reply::plain(500, "boom");
         if (m_fixturesMode == QLatin1String("error"))
-            return jsonReply({{QStringLiteral("success"), false},
-                              {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
+            return Reply::json({{QStringLiteral("success"), false},
+                                {QStringLiteral("error"), QStringLiteral("Sem jogos hoje")}});
         const QString dateText = request.query().queryItemValue(QStringLiteral("date"));
         const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
-            return jsonReply(
+            return Reply::json(
                 {{QStringLiteral("success"), false}, {QStringLiteral("error"), QStringLiteral("bad date")}},
                 400);
         if (m_fixturesMode == QLatin1String("none"))
-            return jsonReply({{QStringLiteral("success"), true}, {QStringLiteral("date"), dateText}});
+            return Reply::json({{QStringLiteral("success"), true}, {QStringLiteral("date"), dateText}});
         QJsonArray fixtures = fixturesFor(date);
         if (m_fixturesMode == QLatin1String("score-as-text")) {
             QJsonObject first = fixtures.first().toObject();
             first.insert(QStringLiteral("homeScore"), QStringLiteral("2"));
             fixtures.replace(0, first);
         }
-        return jsonReply({{QStringLiteral("success"), true},
-                          {QStringLiteral("date"), dateText},
-                          {QStringLiteral("fixtures"), fixtures}});
+        return Reply::json({{QStringLiteral("success"), true},
+                            {QStringLiteral("date"), dateText},
+                            {QStringLiteral("fixtures"), fixtures}});
     });
 
     // Any file name serves the same picture, so tests can ask for any extension.
-    addPrefixRoute(server, QStringLiteral("/panel/logo/"),
-                   [](const QHttpServerRequest &) { return Reply {200, "image/png", logoPng, {}, {}, -1}; });
+    addPrefixRoute(server, QStringLiteral("/panel/logo/"), [](const QHttpServerRequest &) {
+        return Reply {200, "image/png", logoPng};
+    });
 
     addRoute(server, QStringLiteral("/api/v1/version"), [this](const QHttpServerRequest &request) {
-        if (!authorised(request, m_versionToken))
+        if (!hasBearer(request, m_versionToken))
             return unauthorised();
-        return jsonReply(m_version);
+        return Reply::json(m_version);
     });
 
     // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500|none|score-as-text>, config
@@ -257,7 +247,7 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         else if (command == QLatin1String("version"))
             m_version = body;
         else if (command == QLatin1String("received"))
-            return jsonReply({{QStringLiteral("received"), m_received}});
+            return Reply::json({{QStringLiteral("received"), m_received}});
         else
             return Reply::plain(404);
         return Reply::plain(200);

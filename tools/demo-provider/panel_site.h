@@ -17,8 +17,8 @@ public:
     PanelSite(QHttpServer &server, const QCommandLineParser &parser);
 
 private:
-    QString m_panelToken;
-    QString m_versionToken;
+    QByteArray m_panelToken;
+    QByteArray m_versionToken;
     QString m_heartbeatMode = QStringLiteral("ok");
     QJsonObject m_configOverride;
     QJsonObject m_version;

@@ -7,7 +7,6 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
 
@@ -40,20 +39,6 @@ QJsonObject scene(const QHttpServerRequest &request, const QString &query, int i
                      QJsonObject {{"name", "Bia Demo"}, {"gender", "female"}}}}};
 }
 
-bool authorised(const QHttpServerRequest &request)
-{
-    for (const auto &[name, value] : request.headers()) {
-        if (name.compare("Authorization", Qt::CaseInsensitive) == 0)
-            return value == QByteArray("Bearer ") + demoTpdbApiKey;
-    }
-    return false;
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
 void addTpdbRoutes(QHttpServer &server)
@@ -62,13 +47,13 @@ void addTpdbRoutes(QHttpServer &server)
 
     addRoute(server, QStringLiteral("/tpdb/scenes"), [searches](const QHttpServerRequest &request) {
         ++*searches;
-        if (!authorised(request))
-            return Reply {401, "application/json", json({{"message", "Unauthenticated."}}), {}, {}, -1};
+        if (!hasBearer(request, demoTpdbApiKey))
+            return Reply::json({{"message", "Unauthenticated."}}, 401);
         const QString query = request.query().queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
-        return Reply::json(json({{"data", QJsonArray {scene(request, query, 0), scene(request, query, 1)}}}));
+        return Reply::json({{"data", QJsonArray {scene(request, query, 0), scene(request, query, 1)}}});
     });
     server.route(QStringLiteral("/__admin/tpdb/requests"), [searches] { return QString::number(*searches); });
     addPrefixRoute(server, QStringLiteral("/tpdb/images/"), [](const QHttpServerRequest &request) {
-        return Reply {200, "image/png", solidPng(request.url().fileName()), {}, {}, -1};
+        return Reply {200, "image/png", solidPng(request.url().fileName())};
     });
 }
