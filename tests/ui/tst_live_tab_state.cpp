@@ -1,6 +1,6 @@
-#include "ui/channel_carousel_state.h"
-#include "ui/group_bar_state.h"
-#include "ui/live_player_controller.h"
+#include "ui/live/channel_carousel_state.h"
+#include "ui/live/group_bar_state.h"
+#include "ui/live/live_player_controller.h"
 #include "utils/intervals.h"
 
 #include <QSignalSpy>

@@ -5,10 +5,10 @@
 #include "services/version_service.h"
 #include "support/panel_fixture.h"
 #include "ui/app_state.h"
-#include "ui/branding.h"
+#include "ui/shell/branding.h"
 #include "ui/image_cache.h"
-#include "ui/startup_controller.h"
-#include "ui/update_prompt.h"
+#include "ui/shell/startup_controller.h"
+#include "ui/shell/update_prompt.h"
 #include "utils/intervals.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/startup_controller.h"
+#include "ui/shell/startup_controller.h"
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
@@ -7,8 +7,8 @@
 #include "services/metadata_keys.h"
 #include "services/tpdb_service.h"
 #include "ui/app_state.h"
-#include "ui/branding.h"
-#include "ui/panel_info.h"
+#include "ui/shell/branding.h"
+#include "ui/shell/panel_info.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "media/vlc_player.h"
-#include "ui/player_control_row.h"
+#include "ui/live/player_control_row.h"
 
 #include <QObject>
 #include <QPointer>

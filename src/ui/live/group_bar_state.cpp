@@ -1,4 +1,4 @@
-#include "ui/group_bar_state.h"
+#include "ui/live/group_bar_state.h"
 
 void GroupBarState::setKeys(const QStringList &keys)
 {

@@ -1,4 +1,4 @@
-#include "ui/channels_tab_controller.h"
+#include "ui/live/channels_tab_controller.h"
 
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"

@@ -1,4 +1,4 @@
-#include "ui/channel_carousel_state.h"
+#include "ui/live/channel_carousel_state.h"
 
 #include "ui/key_map.h"
 

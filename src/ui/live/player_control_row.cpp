@@ -1,4 +1,4 @@
-#include "ui/player_control_row.h"
+#include "ui/live/player_control_row.h"
 
 #include "ui/key_map.h"
 

@@ -1,4 +1,4 @@
-#include "ui/programme_lookup.h"
+#include "ui/live/programme_lookup.h"
 
 #include "services/epg_service.h"
 

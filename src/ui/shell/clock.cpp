@@ -1,4 +1,4 @@
-#include "ui/clock.h"
+#include "ui/shell/clock.h"
 
 #include "utils/intervals.h"
 

@@ -1,4 +1,4 @@
-#include "ui/logo_prewarmer.h"
+#include "ui/live/logo_prewarmer.h"
 
 #include "ui/image_cache.h"
 #include "utils/intervals.h"

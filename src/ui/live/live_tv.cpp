@@ -1,4 +1,4 @@
-#include "ui/live_tv.h"
+#include "ui/live/live_tv.h"
 
 #include "utils/adult_content.h"
 #include "utils/live_channels.h"

@@ -1,4 +1,4 @@
-#include "ui/live_player_controller.h"
+#include "ui/live/live_player_controller.h"
 
 #include "media/vlc_engine.h"
 #include "media/vlc_player.h"

@@ -1,4 +1,4 @@
-#include "ui/update_prompt.h"
+#include "ui/shell/update_prompt.h"
 
 #include "services/version_service.h"
 

@@ -4,8 +4,8 @@
 #include "providers/channel_list.h"
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"
-#include "ui/live_player_controller.h"
-#include "ui/logo_prewarmer.h"
+#include "ui/live/live_player_controller.h"
+#include "ui/live/logo_prewarmer.h"
 #include "utils/live_groups.h"
 
 #include <QObject>
