@@ -32,11 +32,11 @@ ApplicationWindow {
 
     // Main screen for the signed-in account, with nothing below it to go back to.
     function goToMain(fromStartup) {
-        stack.replace(null, mainComponent, { checkForUpdate: fromStartup === true })
+        Navigation.replaceAll(mainComponent, { checkForUpdate: fromStartup === true })
     }
     // The login form with the given servers, with nothing below it to go back to.
     function showLogin(dnsEntries) {
-        stack.replace(null, loginComponent, { dnsEntries: dnsEntries })
+        Navigation.replaceAll(loginComponent, { dnsEntries: dnsEntries })
     }
     function showNotice(message, durationMs) {
         notice.show(message, durationMs)
@@ -47,6 +47,7 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
         initialItem: startupComponent
+        Component.onCompleted: Navigation.stack = stack
         replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
         replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
     }
