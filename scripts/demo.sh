@@ -16,56 +16,21 @@ bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)" --target tuvora tuvora-demo-provider
 
+source "$root/scripts/demo_env.sh"
 workdir=$(mktemp -d)
-"$build/bin/tuvora-demo-provider" --port 0 --catalogue "$catalogue" --seed 1 >"$workdir/provider.log" 2>&1 &
-provider=$!
+demo_provider_pid=""
 stop_provider() {
-  kill "$provider" 2>/dev/null || true
-  wait "$provider" 2>/dev/null || true
+  [ -n "$demo_provider_pid" ] && kill "$demo_provider_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
   rm -rf "$workdir"
 }
 trap stop_provider EXIT
 trap 'exit 130' INT TERM
 
-port=""
-for _ in $(seq 1 600); do
-  port=$(sed -n 's|^listening on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$workdir/provider.log")
-  [ -n "$port" ] && break
-  if ! kill -0 "$provider" 2>/dev/null; then
-    cat "$workdir/provider.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "demo provider did not start" >&2; exit 1; }
-base="http://127.0.0.1:$port"
-echo "demo provider: $base (catalogue $catalogue; account demo / demo123)"
-
-# Every service points at the provider. The password is written plainly here; the app protects it
-# in this file on first read.
+start_demo_provider "$build/bin/tuvora-demo-provider" "$catalogue" "$workdir"
+echo "demo provider: $demo_base (catalogue $catalogue; account demo / demo123)"
 config="$workdir/tuvora-demo.json"
-cat >"$config" <<JSON
-{
-  "profile": {
-    "appToken": "demo-token",
-    "appDisplayName": "Tuvora Demo",
-    "appAlias": "",
-    "dnsEntries": [{"id": 1, "name": "Servidor demo", "url": "$base"}],
-    "autoLogin": true,
-    "xtreamUsername": "demo",
-    "xtreamPassword": "demo123"
-  },
-  "panelBaseUrl": "$base",
-  "versionServiceUrl": "$base/api/v1/version",
-  "versionToken": "demo-version-token",
-  "tmdbApiBaseUrl": "$base/tmdb/3",
-  "tmdbImageBaseUrl": "$base/tmdb-images",
-  "tpdbBaseUrl": "$base/tpdb",
-  "guideSiteBaseUrl": "$base/guia",
-  "guideLogoBaseUrl": "$base/guia/assets",
-  "defaultAdultPin": "5827"
-}
-JSON
+write_demo_config "$demo_base" "$config" "Tuvora Demo"
 
 # Without a display (a headless machine), run under a virtual one.
 launcher=()
