@@ -12,16 +12,6 @@ QString TmdbMovie::runtimeFormatted() const
     return TmdbJson::formatRuntime(runtime);
 }
 
-QString TmdbMovie::posterUrl() const
-{
-    return TmdbJson::imageUrl(imageBaseUrl, "/t/p/w500", posterPath);
-}
-
-QString TmdbMovie::backdropUrl() const
-{
-    return TmdbJson::imageUrl(imageBaseUrl, "/t/p/w1280", backdropPath);
-}
-
 QVariantList TmdbMovie::castList() const
 {
     QVariantList list;
@@ -35,11 +25,8 @@ TmdbMovie TmdbMovie::fromJson(const QJsonObject &json, const QString &imageBaseU
 {
     using namespace TmdbJson;
     TmdbMovie movie;
+    static_cast<TmdbTitleBasics &>(movie) = TmdbTitleBasics::fromJson(json, imageBaseUrl);
     movie.title = text(json, "title");
-    movie.overview = optionalText(json, "overview");
-    movie.backdropPath = optionalText(json, "backdrop_path");
-    movie.posterPath = optionalText(json, "poster_path");
-    movie.voteAverage = real(json, "vote_average");
     movie.releaseDate = optionalText(json, "release_date");
     movie.runtime = optionalInteger(json, "runtime");
     movie.genres = genreNames(json);
@@ -54,6 +41,5 @@ TmdbMovie TmdbMovie::fromJson(const QJsonObject &json, const QString &imageBaseU
             break;
         }
     }
-    movie.imageBaseUrl = imageBaseUrl;
     return movie;
 }

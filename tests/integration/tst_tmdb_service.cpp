@@ -379,10 +379,10 @@ private slots:
 
     void keyNeverLogged()
     {
-        TmdbService::setApiKey(QStringLiteral("chave-secreta-123"));
         QLoggingCategory::setFilterRules(QStringLiteral("tuvora.*.debug=true"));
         g_logLines.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectLogLine);
+        injectOnce("/tmdb/3/trending/movie/week", "api_key", {{"status", 500}});
         awaitResult(service().fetchTrendingMovies());
         injectOnce("/tmdb/3/search/movie", "query=Matrix", {{"dropAfterBytes", 5}});
         bool failed = false;
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(failed);
         QVERIFY(!g_logLines.isEmpty());
         for (const QString &line : std::as_const(g_logLines))
-            QVERIFY2(!line.contains("chave-secreta"), qPrintable(line));
+            QVERIFY2(!line.contains(demoKey), qPrintable(line));
     }
 
     void instanceMayGoBeforeItsCalls()
