@@ -1,7 +1,9 @@
 // A TMDB film lookup (search, then details with credits) on the demo provider's loopback TMDB,
-// against the floor of transferring the same two bodies bare, in the same run.
+// against the floor of transferring the same two bodies bare, in the same run; and how many of the
+// demo catalogue's titles the demo TMDB finds.
 #include "services/net/http_client.h"
 #include "services/tmdb_service.h"
+#include "services/xtream_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
@@ -15,6 +17,27 @@ namespace {
 
 constexpr int kRounds = 300;
 const QString kKey = QStringLiteral("demo-tmdb-key");
+
+// The share of the catalogue's film groups and series that the demo TMDB finds, in percent.
+void printCatalogueShares(const DemoProvider &provider, const TmdbService &service)
+{
+    const XtreamService xtream(Playlist {1,
+                                         QStringLiteral("default"),
+                                         provider.baseUrl().toString(),
+                                         QStringLiteral("demo"),
+                                         QStringLiteral("demo123"),
+                                         {}});
+    const QList<QList<Channel>> groups = TmdbService::groupMovieVariants(awaitResult(xtream.fetchMovies()));
+    int movies = 0;
+    for (const QList<Channel> &group : groups)
+        movies += awaitResult(service.searchMovie(TmdbService::bestChannelForLookup(group).name)) ? 1 : 0;
+    const QList<Channel> seriesList = awaitResult(xtream.fetchSeriesList());
+    int series = 0;
+    for (const Channel &entry : seriesList)
+        series += awaitResult(service.searchSeries(entry.name)) ? 1 : 0;
+    Bench::print("demo film groups found", 100.0 * movies / groups.size(), "%");
+    Bench::print("demo series found", 100.0 * series / seriesList.size(), "%");
+}
 
 double median(QList<double> values)
 {
@@ -72,5 +95,6 @@ int main(int argc, char *argv[])
     Bench::print(
         "ratio best",
         *std::min_element(client.begin(), client.end()) / *std::min_element(floor.begin(), floor.end()), "x");
+    printCatalogueShares(provider, service);
     return 0;
 }
