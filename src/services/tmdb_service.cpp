@@ -39,7 +39,7 @@ QString keyParameter()
 // Sends one GET. `path` is what follows the API base up to the query, `query` the rest after the key.
 // Log lines name the path only: the query carries the API key.
 // (Callers pass named values only: g++ 12 destroys temporaries inside a co_await expression twice.)
-QCoro::Task<Http::Response> get(TmdbSettings settings, QString path, QString query)
+QCoro::Task<Http::Response> sendGet(TmdbSettings settings, QString path, QString query)
 {
     const QUrl url(settings.apiBaseUrl + path + keyParameter() + query);
     const Http::Headers noHeaders;
@@ -115,7 +115,7 @@ QCoro::Task<QList<TmdbTrendingItem>> TmdbService::_fetchList(TmdbSettings settin
     else if (source == Source::KidsSeries)
         query += QLatin1String("&with_genres=10762%2C16&sort_by=popularity.desc&page=1");
     try {
-        const Http::Response response = co_await get(settings, path, query);
+        const Http::Response response = co_await sendGet(settings, path, query);
         if (response.status != 200)
             co_return QList<TmdbTrendingItem> {};
         const QJsonArray results = TmdbJson::array(jsonBody(response), "results");
@@ -166,7 +166,7 @@ QCoro::Task<std::optional<int>> TmdbService::_searchId(TmdbSettings settings, co
     const QString query = QLatin1String("&query=") + Http::encodeUriComponent(title)
         + QLatin1String("&language=pt-BR&") + QLatin1String(kind.yearParameter) + u'='
         + QString::number(*year);
-    const Http::Response response = co_await get(settings, path, query);
+    const Http::Response response = co_await sendGet(settings, path, query);
     if (response.status != 200)
         co_return std::nullopt;
     const QJsonArray results = TmdbJson::array(jsonBody(response), "results");
@@ -210,7 +210,7 @@ QCoro::Task<std::optional<int>> TmdbService::_searchByTitleAndYear(TmdbSettings 
     const QString query = QLatin1String("&query=") + Http::encodeUriComponent(title) + u'&'
         + QLatin1String(kind.yearParameter) + u'=' + QString::number(*release)
         + QLatin1String("&language=pt-BR");
-    const Http::Response response = co_await get(settings, path, query);
+    const Http::Response response = co_await sendGet(settings, path, query);
     if (response.status != 200)
         co_return std::nullopt;
     // A number is too short a title for a loose comparison: only the exact title counts.
@@ -227,7 +227,7 @@ QCoro::Task<std::optional<TmdbMovie>> TmdbService::_fetchDetails(TmdbSettings se
 {
     const QString path = QStringLiteral("/movie/%1").arg(id);
     const QString query = QStringLiteral("&language=pt-BR&append_to_response=credits");
-    const Http::Response response = co_await get(settings, path, query);
+    const Http::Response response = co_await sendGet(settings, path, query);
     if (response.status != 200)
         co_return std::nullopt;
     co_return TmdbMovie::fromJson(jsonBody(response), settings.imageBaseUrl);
@@ -237,7 +237,7 @@ QCoro::Task<std::optional<TmdbSeries>> TmdbService::_fetchSeriesDetails(TmdbSett
 {
     const QString path = QStringLiteral("/tv/%1").arg(id);
     const QString query = QStringLiteral("&language=pt-BR&append_to_response=credits");
-    const Http::Response response = co_await get(settings, path, query);
+    const Http::Response response = co_await sendGet(settings, path, query);
     if (response.status != 200)
         co_return std::nullopt;
     co_return TmdbSeries::fromJson(jsonBody(response), settings.imageBaseUrl);
@@ -249,7 +249,7 @@ QCoro::Task<QMap<int, TmdbEpisodeDetail>> TmdbService::fetchSeasonEpisodes(int s
     const TmdbSettings settings = m_settings;
     const QString path = QStringLiteral("/tv/%1/season/%2").arg(seriesId).arg(seasonNumber);
     const QString query = QStringLiteral("&language=pt-BR");
-    const Http::Response response = co_await get(settings, path, query);
+    const Http::Response response = co_await sendGet(settings, path, query);
     QMap<int, TmdbEpisodeDetail> episodes;
     if (response.status != 200)
         co_return episodes;

@@ -26,7 +26,7 @@ QString matrixResult(int id, const char *title, const char *originalTitle, const
 {
     return QStringLiteral(R"({"id":%1,"title":"%2","original_title":"%3","release_date":"%4"})")
         .arg(id)
-        .arg(QLatin1String(title), QLatin1String(originalTitle), QLatin1String(date));
+        .arg(QString::fromUtf8(title), QString::fromUtf8(originalTitle), QLatin1String(date));
 }
 
 QString resultsBody(const QStringList &results)
@@ -251,6 +251,19 @@ private slots:
         QCOMPARE(movie.has_value(), chosen != 0);
         if (movie)
             QCOMPARE(movie->title, QStringLiteral("Matrix Reloaded"));
+    }
+
+    // The cleaned title is one query value: "&", "#" or "+" in it cannot change the request.
+    void titleReachesTmdbIntact()
+    {
+        const QString title = QStringLiteral("Velozes & Furiosos #1 + Ação?");
+        injectOnce(
+            "/tmdb/3/search/movie", "query=" + title + "&language=pt-BR&year=2001",
+            {{"body",
+              resultsBody({matrixResult(matrixId, "Velozes & Furiosos #1 + Ação?", "", "2001-06-22")})}});
+        const std::optional<TmdbMovie> movie = searchMovie(title + " (2001) [L]");
+        QVERIFY(movie);
+        QCOMPARE(movie->title, QStringLiteral("Matrix"));
     }
 
     void titlesWithoutAYearSendNothing()
