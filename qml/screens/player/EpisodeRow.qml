@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tuvora
 
-// One episode of the picker: thumbnail (a play mark over the one playing), "E5" badge with the
+// One episode of the picker, over a thin divider: thumbnail (a play mark over the one playing), "E5" badge with the
 // running time, title and synopsis on up to two lines each.
 AbstractButton {
     id: row
@@ -14,7 +14,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Keys.onPressed: event => {
-        if (KeyMap.isSelect(event.key)) {
+        if (KeyMap.isActivate(event.key)) {
             if (!event.isAutoRepeat)
                 row.clicked()
             event.accepted = true
@@ -23,6 +23,13 @@ AbstractButton {
 
     background: Rectangle {
         color: row.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+        Rectangle {
+            x: 12
+            anchors.bottom: parent.bottom
+            width: parent.width - 24
+            height: 1
+            color: Theme.divider
+        }
         FocusFrame {
             radius: 8
             shown: row.activeFocus

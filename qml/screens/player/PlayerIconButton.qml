@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tuvora
 
 // A round icon button of the player's bars, reachable with the arrow keys: Enter activates it on
-// the press; the focus frame shows where the keys are.
+// the press (Space too); the focus frame shows where the keys are.
 AbstractButton {
     id: button
 
@@ -16,7 +16,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Keys.onPressed: event => {
-        if (KeyMap.isSelect(event.key)) {
+        if (KeyMap.isActivate(event.key)) {
             if (!event.isAutoRepeat)
                 button.clicked()
             event.accepted = true

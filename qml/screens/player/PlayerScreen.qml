@@ -15,8 +15,8 @@ import Tuvora
 //                  { "1": { "5": { name, overview, stillUrl, runtimeFormatted, voteAverage } } },
 //                  or {} for none (see SeriesPickerState)
 //
-// Keys: Escape/Back closes the picker first, then the screen. Enter and Space toggle playback (Enter
-// activates the focused control instead). Any arrow shows the controls; while they are hidden,
+// Keys: Escape/Back closes the picker first, then the screen. Enter and Space toggle playback, or
+// activate the focused button or chip. Any arrow shows the controls; while they are hidden,
 // Left/Right seek ten seconds on films and episodes. Up/Down move between the top bar, the variant
 // chips, the seek bar and the button row; Left/Right move along a row and seek on the seek bar.
 FocusScope {
@@ -80,14 +80,6 @@ FocusScope {
         controller.showControls()
     }
 
-    // Space toggles playback wherever the focus is, before a focused button could take it.
-    Shortcut {
-        sequence: "Space"
-        autoRepeat: false
-        enabled: screen.visible && !pickerSheet.visible
-        onActivated: screen._togglePlayback()
-    }
-
     Keys.onPressed: event => {
         if (KeyMap.isBack(event.key)) {
             if (!event.isAutoRepeat)
@@ -95,8 +87,8 @@ FocusScope {
             event.accepted = true
             return
         }
-        // Enter that no focused control took (nothing focused, or the seek bar).
-        if (KeyMap.isSelect(event.key)) {
+        // Enter or Space that no focused control took (nothing focused, or the seek bar).
+        if (KeyMap.isActivate(event.key)) {
             if (!event.isAutoRepeat)
                 screen._togglePlayback()
             event.accepted = true
@@ -168,7 +160,8 @@ FocusScope {
     Column {
         anchors.centerIn: parent
         spacing: 14
-        visible: controller.player === null || controller.reconnecting || controller.isBuffering
+        visible: !controller.showGiveUp
+                 && (controller.player === null || controller.reconnecting || controller.isBuffering)
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 56
@@ -187,7 +180,10 @@ FocusScope {
         objectName: "giveUpPanel"
         anchors.centerIn: parent
         visible: controller.showGiveUp
-        onRetry: controller.retry()
+        onRetry: {
+            controller.retry()
+            screen.forceActiveFocus()
+        }
     }
 
     PlayerTopBar {

@@ -8,11 +8,11 @@ import Tuvora
 Popup {
     id: sheet
 
-    property alias seriesInfo: state.seriesInfo
-    property alias episodeDetails: state.episodeDetails
-    property alias playingSeason: state.playingSeason
-    property alias playingIndex: state.playingIndex
-    readonly property alias pickerState: state
+    property alias seriesInfo: pickerModel.seriesInfo
+    property alias episodeDetails: pickerModel.episodeDetails
+    property alias playingSeason: pickerModel.playingSeason
+    property alias playingIndex: pickerModel.playingIndex
+    readonly property alias pickerState: pickerModel
     property real screenHeight: parent ? parent.height : 800
     property real heightShare: 0.85
     signal episodeChosen(int season, int index)
@@ -26,9 +26,17 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    palette.window: Theme.surface
+    palette.base: Theme.surface
+    palette.button: Theme.surfaceHigh
+    palette.buttonText: Theme.text
+    palette.text: Theme.text
+    palette.windowText: Theme.text
+    palette.highlight: Theme.primary
+    palette.highlightedText: Theme.text
     onAboutToShow: {
         heightShare = 0.85
-        state.showPlayingSeason()
+        pickerModel.showPlayingSeason()
     }
     onOpened: list.focusPlaying()
 
@@ -36,7 +44,7 @@ Popup {
     exit: Transition { NumberAnimation { property: "y"; to: sheet.screenHeight; duration: 200; easing.type: Easing.InCubic } }
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
-    SeriesPickerState { id: state }
+    SeriesPickerState { id: pickerModel }
 
     background: Rectangle {
         color: Theme.panel
@@ -78,14 +86,14 @@ Popup {
         ComboBox {
             id: seasons
             objectName: "seasonDropDown"
-            visible: state.seasons.length >= 2
+            visible: pickerModel.seasons.length >= 2
             anchors.top: handle.bottom
             x: 16
             width: Math.min(280, parent.width - 32)
-            model: state.seasons
+            model: pickerModel.seasons
             textRole: "label"
-            currentIndex: state.shownSeasonIndex
-            onActivated: index => state.shownSeason = state.seasons[index].number
+            currentIndex: pickerModel.shownSeasonIndex
+            onActivated: index => pickerModel.shownSeason = pickerModel.seasons[index].number
             KeyNavigation.down: list
             FocusFrame { anchors.margins: -3; shown: seasons.activeFocus }
         }
@@ -97,13 +105,13 @@ Popup {
             anchors.topMargin: 8
             anchors.bottom: parent.bottom
             width: parent.width
-            model: state.episodes
+            model: pickerModel.episodes
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
             KeyNavigation.up: seasons.visible ? seasons : null
 
             function focusPlaying() {
-                const rows = state.episodes
+                const rows = pickerModel.episodes
                 const at = rows.findIndex(row => row.isCurrent)
                 currentIndex = Math.max(0, at)
                 positionViewAtIndex(currentIndex, ListView.Center)
@@ -113,24 +121,12 @@ Popup {
                     seasons.forceActiveFocus()
             }
 
-            delegate: Column {
-                id: rowItem
+            delegate: EpisodeRow {
                 required property var modelData
-                required property int index
                 width: ListView.view.width
                 focus: ListView.isCurrentItem
-                EpisodeRow {
-                    width: parent.width
-                    episode: rowItem.modelData
-                    focus: true
-                    onClicked: sheet.episodeChosen(state.shownSeason, rowItem.modelData.index)
-                }
-                Rectangle {
-                    x: 12
-                    width: parent.width - 24
-                    height: 1
-                    color: Theme.divider
-                }
+                episode: modelData
+                onClicked: sheet.episodeChosen(pickerModel.shownSeason, modelData.index)
             }
         }
     }

@@ -13,7 +13,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Keys.onPressed: event => {
-        if (KeyMap.isSelect(event.key)) {
+        if (KeyMap.isActivate(event.key)) {
             if (!event.isAutoRepeat)
                 chip.clicked()
             event.accepted = true
