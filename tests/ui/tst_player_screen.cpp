@@ -24,6 +24,7 @@ private slots:
     void formatDuration();
     void variantChips_data();
     void variantChips();
+    void entryThroughJavaScript();
     void sameChipDoesNothing();
     void otherChipLoadsANewPlayer();
     void nextEpisode_data();
@@ -162,6 +163,17 @@ void TestPlayerScreen::variantChips()
     if (chips)
         QCOMPARE(controller.variantLabels().size(), 2);
     QCOMPARE(controller.currentName(), variants.value(index).toMap().value("name").toString());
+}
+
+void TestPlayerScreen::entryThroughJavaScript()
+{
+    QVariantMap entry = movie(1, QStringLiteral("Filme"));
+    entry.insert("playlist_id", 7.0);
+    entry.insert("id", 12.0);
+    PlayerScreenController controller;
+    controller.setChannel(entry);
+    QCOMPARE(controller.channelMap().value("playlist_id").toLongLong(), 7);
+    QCOMPARE(controller.channelMap().value("name").toString(), QStringLiteral("Filme"));
 }
 
 void TestPlayerScreen::sameChipDoesNothing()

@@ -133,10 +133,13 @@ FocusScope {
         screen.forceActiveFocus()
         console.log("[PlayerScreen] Opened " + controller.currentName)
     }
+    // What is watched is told once the screen's first frame is out.
     Connections {
+        id: firstFrame
         target: screen.Window.window
         ignoreUnknownSignals: true
         function onFrameSwapped() {
+            firstFrame.enabled = false
             controller.reportNowWatching()
         }
     }

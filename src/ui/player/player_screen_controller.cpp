@@ -26,7 +26,7 @@ constexpr auto controlsHideInterval = 3s;
 Channel channelFromMap(const QVariantMap &map)
 {
     try {
-        return Channel::fromMap(map);
+        return Channel::fromScriptMap(map);
     } catch (const MessageError &error) {
         qCWarning(lcPlayerScreen).noquote() << "[PlayerScreen] Unusable entry:" << error.what();
         return {};
