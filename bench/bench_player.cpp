@@ -37,7 +37,7 @@ QVariantMap movieEntry(const QString &url)
 
 // The PlayerScreen itself, made from its QML component inside a shown window: from the start of its
 // creation to buffering 100 % and to the first and second pictures of its player.
-StartTimes screenStart(QQuickView &view, const QString &url)
+StartTimes screenStart(QQuickView &view, const QString &url, double &createdMs)
 {
     StartTimes times;
     QQmlComponent component(view.engine());
@@ -52,6 +52,7 @@ StartTimes screenStart(QQuickView &view, const QString &url)
         return times;
     }
     item->setParentItem(view.contentItem());
+    createdMs = elapsedMs(clock);
     const auto *controller = screen->property("playback").value<PlayerScreenController *>();
     recordStart(controller->player(), clock, times);
     runLoopUntil([&] { return times.complete(); }, giveUpMs);
@@ -93,20 +94,23 @@ int main(int argc, char *argv[])
 
     std::printf("libVLC %s, demo movies on loopback, standard options, median of %d rounds\n",
                 qPrintable(VlcEngine::version()), rounds);
-    std::vector<double> ourPicture, ourMoving, cvlcPicture, cvlcMoving;
+    std::vector<double> created, ourPicture, ourMoving, cvlcPicture, cvlcMoving;
     for (int round = 0; round < rounds; ++round) {
-        const StartTimes ours = screenStart(view, movie);
+        double createdMs = 0;
+        const StartTimes ours = screenStart(view, movie, createdMs);
         const StartTimes theirs = cvlcStart(movie, dir, i420Frame360p);
         if (ours.movingMs < 0 || theirs.movingMs < 0) {
             std::printf("round %d incomplete (ours %.0f ms, cvlc %.0f ms)\n", round, ours.movingMs,
                         theirs.movingMs);
             continue;
         }
+        created.push_back(createdMs);
         ourPicture.push_back(ours.pictureMs);
         ourMoving.push_back(ours.movingMs);
         cvlcPicture.push_back(theirs.pictureMs);
         cvlcMoving.push_back(theirs.movingMs);
     }
+    Bench::print("open PlayerScreen -> screen made (player opened)", median(created), "ms");
     Bench::print("open PlayerScreen -> first picture", median(ourPicture), "ms");
     Bench::print("cvlc start -> first picture", median(cvlcPicture), "ms");
     Bench::print("open PlayerScreen -> first moving picture", median(ourMoving), "ms");

@@ -59,6 +59,14 @@ Popup {
     }
 
     contentItem: Item {
+        // A remote's Back closes the sheet as Escape does.
+        Keys.onPressed: event => {
+            if (KeyMap.isBack(event.key)) {
+                sheet.close()
+                event.accepted = true
+            }
+        }
+
         Item {
             id: handle
             width: parent.width

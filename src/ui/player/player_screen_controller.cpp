@@ -305,10 +305,7 @@ void PlayerScreenController::releasePlayer()
         return;
     VlcPlayer *player = m_player;
     m_player = nullptr;
-    player->disconnect(this);
-    player->stop();
-    player->dispose();
-    player->deleteLater();
+    discardPlayer(player, this);
     emit playerChanged();
 }
 
