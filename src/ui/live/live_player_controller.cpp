@@ -65,10 +65,7 @@ void LivePlayerController::stop()
         return;
     VlcPlayer *player = m_player;
     m_player = nullptr;
-    player->disconnect(this);
-    player->stop();
-    player->dispose();
-    player->deleteLater();
+    discardPlayer(player, this);
     setPlaying(false);
     setBuffering(false);
     emit playerChanged();
