@@ -57,14 +57,17 @@ struct Launch
     double rssMb = 0;
 };
 
-void openLiveTab()
+void openLiveTab(const QProcessEnvironment &environment)
 {
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-                       kWindowTitle, QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                       QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
-                       QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                       QStringLiteral("Down"), QStringLiteral("Return")});
+    QProcess keys;
+    keys.setProcessEnvironment(environment);
+    keys.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"), kWindowTitle,
+                QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("Down"),
+                QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                QStringLiteral("Return")});
+    keys.waitForFinished(20000);
 }
 
 // Runs the program until its live tab shows channels; none when it does not within two minutes.
@@ -83,7 +86,7 @@ std::optional<Launch> launch(const QProcessEnvironment &environment, const QStri
         pending += app.readAll();
         if (figures.mainMs == 0 && pending.contains("[MainScreen] Shown")) {
             figures.mainMs = double(clock.nsecsElapsed()) / 1e6;
-            openLiveTab();
+            openLiveTab(environment);
         }
         if (pending.contains("[ChannelsTab] Channels shown")) {
             figures.liveMs = double(clock.nsecsElapsed()) / 1e6;
@@ -104,7 +107,7 @@ std::optional<Launch> launch(const QProcessEnvironment &environment, const QStri
 void writeConfig(const QString &path, const QString &base)
 {
     const QJsonObject profile {
-        {"appToken", "bench-token"},
+        {"appToken", "demo-token"},
         {"appDisplayName", kWindowTitle},
         {"appAlias", ""},
         {"dnsEntries", QJsonArray {QJsonObject {{"id", 1}, {"name", "Servidor demo"}, {"url", base}}}},
@@ -116,7 +119,7 @@ void writeConfig(const QString &path, const QString &base)
         {"profile", profile},
         {"panelBaseUrl", base},
         {"versionServiceUrl", base + "/api/v1/version"},
-        {"versionToken", "bench-version-token"},
+        {"versionToken", "demo-version-token"},
         {"tmdbApiBaseUrl", base + "/tmdb/3"},
         {"tmdbImageBaseUrl", base + "/tmdb-images"},
         {"tpdbBaseUrl", base + "/tpdb"},

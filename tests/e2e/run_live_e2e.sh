@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The live tab as a new user tries it, keys first, then the mouse: a group change after moving in
 # the carousel plays the channel on screen; full screen's control row closed with Escape leaves a
-# clear picture; the top bar by arrows; a star click only marks the favourite.
+# clear picture; the top bar by arrows; a star click only marks the favourite; the narrow layout
+# by keys.
 source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
 # last_group: the group the live tab shows now, from its log.
@@ -50,6 +51,14 @@ e2e_main() {
   sleep 1
   shot 08-star-clicked
   [ "$(plays)" = "$before" ] || { echo "a star click played a channel"; return 1; }
+
+  # The narrow layout by keys: back to the sidebar, into the group column, a group, a channel.
+  xdotool windowsize "$e2e_window" 720 800
+  sleep 1
+  key Escape Right Down Right Down Return
+  wait_for "\[ChannelsTab\] Playing .* of group $(last_group)\$" 10
+  [ "$(plays)" -gt "$before" ] || { echo "Enter in the narrow list played nothing"; return 1; }
+  shot 09-narrow-played
 }
 
 # Where the centred card's star sits in a 1280 x 800 window: the carousel's row starts after the
@@ -58,4 +67,5 @@ e2e_main() {
 CARD_STAR_X=$((144 + 186 + 30 + 4 + 240 - 18))
 CARD_STAR_Y=$((75 + 534 + 8 + 52 + 12 + 36))
 
-e2e_run medium live
+# E2E_CATALOGUE=large runs the same steps on the large catalogue.
+e2e_run "${E2E_CATALOGUE:-medium}" live

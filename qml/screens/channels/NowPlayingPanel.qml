@@ -48,7 +48,7 @@ FocusScope {
         visible: panel.controller.hasChannel
         anchors.centerIn: parent
         width: parent.width - 16
-        spacing: 6
+        spacing: 4
 
         ChannelLogo {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -57,28 +57,35 @@ FocusScope {
             channelName: panel.entry.name ?? ""
             logoUrl: panel.entry.logo_url ?? ""
         }
-        Row {
+        // The favourite mark, a button by pointer and by keys.
+        Item {
             id: favoriteRow
             objectName: "nowPlayingFavorite"
             readonly property bool favorite: panel.entry.is_favorite === 1
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
+            implicitWidth: favoriteContent.implicitWidth + 12
+            implicitHeight: favoriteContent.implicitHeight + 6
             Keys.onPressed: event => {
                 if (KeyMap.isSelect(event.key) && !event.isAutoRepeat) {
                     panel.controller.toggleFavorite(panel.entry)
                     event.accepted = true
                 }
             }
-            FocusFrame { anchors.margins: -4; radius: 6 }
-            Icon {
-                name: favoriteRow.favorite ? "star" : "star_border"
-                size: 16
-                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
-            }
-            Text {
-                text: favoriteRow.favorite ? "Favorito" : "Favoritar"
-                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
-                font.pixelSize: 12
+            FocusFrame { radius: 6 }
+            Row {
+                id: favoriteContent
+                anchors.centerIn: parent
+                spacing: 4
+                Icon {
+                    name: favoriteRow.favorite ? "star" : "star_border"
+                    size: 16
+                    color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+                }
+                Text {
+                    text: favoriteRow.favorite ? "Favorito" : "Favoritar"
+                    color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+                    font.pixelSize: 12
+                }
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: panel.controller.toggleFavorite(panel.entry) }
