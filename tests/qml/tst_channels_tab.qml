@@ -160,7 +160,8 @@ Item {
             verify(wide().groupBar.activeFocus)
         }
 
-        // A tap on a star only marks the favourite: nothing plays, the group stays.
+        // A tap on a star only marks the favourite: nothing plays, the group stays, and over the
+        // picture no veil appears.
         function test_starTapOnlyTogglesTheFavourite() {
             selectGroup("Esportes")
             const star = findChild(card(), "favoriteStar")
@@ -181,6 +182,13 @@ Item {
             verify(!tab.controller.player.overlayVisible)
             mouseClick(bandStar)
             tryVerify(() => !tab.controller.currentIsFavorite)
+            // So does the speaker button: the slider, and no veil.
+            const speaker = findChild(wide().playerBox, "speakerButton")
+            mouseClick(speaker)
+            verify(tab.controller.player.volumeSliderVisible)
+            verify(!tab.controller.player.overlayVisible)
+            mouseClick(speaker)
+            verify(!tab.controller.player.volumeSliderVisible)
         }
 
         // The narrow layout by keys alone: groups, channels, the picture and the search.
