@@ -220,7 +220,7 @@ QCoro::Task<std::optional<QString>> AdminPanelService::downloadAndCacheLogo(QStr
 {
     try {
         const QUrl logoUrl(url);
-        const auto response = co_await Http::get(logoUrl, {}, 15s);
+        const auto response = co_await Http::get(logoUrl, {}, 15s, Http::Ceiling::kPage);
         if (response.status != 200) {
             qCDebug(lcPanel).noquote() << "[AdminPanelService] Logo download failed: HTTP "
                     + QString::number(response.status) + " for " + url;

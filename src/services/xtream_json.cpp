@@ -17,7 +17,7 @@ QString numberText(double number)
 
 XtreamJson::Utf8Body::Utf8Body(const Http::Response &response)
 {
-    const QByteArray charset = Http::effectiveCharset(response.contentType);
+    const QByteArray charset = Http::effectiveCharset(response.contentType, response.body);
     if (!Http::isUtf8(charset)) {
         const QByteArray utf8 = response.text().toUtf8();
         m_copy = simdjson::padded_string(utf8.constData(), size_t(utf8.size()));
