@@ -59,7 +59,7 @@ QString XtreamJson::textForm(simdjson::ondemand::value value)
         return bool(value.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case json_type::null:
         value.is_null();
-        return QStringLiteral("null");
+        return {};
     case json_type::array:
     case json_type::object:
         break;
@@ -82,7 +82,7 @@ QString XtreamJson::textForm(simdjson::dom::element value)
     case element_type::BOOL:
         return bool(value.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case element_type::NULL_VALUE:
-        return QStringLiteral("null");
+        return {};
     case element_type::ARRAY:
     case element_type::OBJECT:
         break;
