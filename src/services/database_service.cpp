@@ -6,6 +6,7 @@
 #include "services/database/sqlite_rows.h"
 #include "services/database/storage_thread.h"
 #include "services/database/stream_url_credentials.h"
+#include "services/xtream_urls.h"
 #include "utils/app_error.h"
 
 #include <QCoro/QCoroFuture>
@@ -238,6 +239,7 @@ QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
             if (password.typeId() == QMetaType::QString)
                 row.insert(QStringLiteral("password"), storedPassword(password.toString()));
             playlists.append(Playlist::fromMap(row));
+            XtreamUrls::keepOutOfLogs(playlists.back());
         }
         return playlists;
     });
