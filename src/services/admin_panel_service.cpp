@@ -194,6 +194,23 @@ QString AdminPanelService::documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+namespace {
+
+// Whether bytes are a picture in one of the logo formats, by their signature. The core library has
+// no image decoders; the signature already tells a logo from an error page or a stray document.
+bool isPicture(const QByteArray &body)
+{
+    if (body.startsWith("\x89PNG\r\n\x1a\n") || body.startsWith("\xFF\xD8\xFF"))
+        return true;
+    if (body.startsWith("RIFF") && body.mid(8, 4) == "WEBP")
+        return true;
+    // SVG is text: an XML prologue or comments may come before the root element.
+    const QByteArray head = body.left(4096).trimmed();
+    return head.startsWith('<') && head.contains("<svg");
+}
+
+} // namespace
+
 const QStringList &AdminPanelService::knownLogoExtensions()
 {
     static const QStringList extensions
@@ -226,6 +243,8 @@ QCoro::Task<std::optional<QString>> AdminPanelService::downloadAndCacheLogo(QStr
                     + QString::number(response.status) + " for " + url;
             co_return std::nullopt;
         }
+        if (!isPicture(response.body))
+            throw AppException(QStringLiteral("the answer is not a picture"));
         const QString extension = logoExtension(logoUrl);
         for (const QString &known : knownLogoExtensions()) {
             if (known != extension)
