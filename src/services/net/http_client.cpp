@@ -111,11 +111,6 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
 
 } // namespace
 
-QString Http::Response::text() const
-{
-    return decodeBody(contentType, body);
-}
-
 QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout,
                                       qint64 maxBytes)
 {

@@ -37,7 +37,7 @@ struct Response
     QByteArray body;
 
     // The body as text, read as decodeBody does.
-    QString text() const;
+    QString text() const { return decodeBody(contentType, body); }
 };
 
 // The time-out is the full length of the exchange, from sending the request to the last byte of
