@@ -29,6 +29,10 @@ public:
     static void setDatabaseFolder(const QString &folder);
     static QString databasePath();
 
+    // A file that cannot be read (see DatabaseDamagedError) is moved aside, renamed with the date
+    // and time, never deleted; the next operation starts a fresh database. Gives the new name.
+    static QCoro::Task<QString> setAsideDamagedDatabase();
+
     static QCoro::Task<QList<Playlist>> getPlaylists();
     static QCoro::Task<qint64> insertPlaylist(Playlist playlist);
     static QCoro::Task<> deletePlaylist(qint64 playlistId);
