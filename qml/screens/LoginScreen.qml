@@ -29,6 +29,8 @@ Rectangle {
     color: Theme.backgroundDeep
     Component.onCompleted: userField.field.forceActiveFocus()
 
+    DamagedDatabaseDialog {}
+
     Connections {
         target: PlaylistProvider
         function onLoginFinished() {

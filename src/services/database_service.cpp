@@ -240,6 +240,11 @@ QCoro::Task<QString> DatabaseService::setAsideDamagedDatabase()
     co_return co_await future;
 }
 
+void DatabaseService::setDamageListener(std::function<void(const QString &message)> listener)
+{
+    DamagedFile::setListener(std::move(listener));
+}
+
 QString DatabaseService::databasePath()
 {
     return QDir(storage().folder()).filePath(databaseFileName);
