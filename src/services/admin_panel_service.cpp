@@ -61,10 +61,12 @@ std::optional<QJsonObject> jsonObject(const QByteArray &body)
 }
 
 // A text member: absent gives the fallback, any other type makes the answer invalid.
-std::optional<QString> textMember(const QJsonObject &json, const QString &key, bool nullAllowed, bool &valid)
+// A text member; absent or null (a panel's way of leaving it out) gives none, another type makes the
+// whole answer invalid.
+std::optional<QString> textMember(const QJsonObject &json, const QString &key, bool &valid)
 {
     const QJsonValue value = json.value(key);
-    if (value.isUndefined() || (nullAllowed && value.isNull()))
+    if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString()) {
         valid = false;
@@ -98,7 +100,7 @@ std::optional<AdminPanelConfig> AdminPanelConfig::fromJson(const QJsonObject &js
     bool valid = true;
     AdminPanelConfig config;
     const QJsonValue dns = json.value(QStringLiteral("dnsEntries"));
-    if (!dns.isUndefined()) {
+    if (!dns.isUndefined() && !dns.isNull()) {
         if (!dns.isArray())
             return std::nullopt;
         for (const QJsonValue &item : dns.toArray()) {
@@ -111,12 +113,11 @@ std::optional<AdminPanelConfig> AdminPanelConfig::fromJson(const QJsonObject &js
             }
         }
     }
-    config.tmdbApiKey = textMember(json, QStringLiteral("tmdbApiKey"), false, valid).value_or(QString());
-    config.tpdbApiKey = textMember(json, QStringLiteral("tpdbApiKey"), false, valid).value_or(QString());
-    config.logoUrl = textMember(json, QStringLiteral("logoUrl"), true, valid);
-    config.renewalMessage
-        = textMember(json, QStringLiteral("renewalMessage"), false, valid).value_or(QString());
-    textMember(json, QStringLiteral("clientName"), true, valid);
+    config.tmdbApiKey = textMember(json, QStringLiteral("tmdbApiKey"), valid).value_or(QString());
+    config.tpdbApiKey = textMember(json, QStringLiteral("tpdbApiKey"), valid).value_or(QString());
+    config.logoUrl = textMember(json, QStringLiteral("logoUrl"), valid);
+    config.renewalMessage = textMember(json, QStringLiteral("renewalMessage"), valid).value_or(QString());
+    textMember(json, QStringLiteral("clientName"), valid);
     if (!valid)
         return std::nullopt;
     return config;

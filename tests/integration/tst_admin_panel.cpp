@@ -108,7 +108,9 @@ private slots:
     void minimalConfigTakesDefaults()
     {
         const auto config = AdminPanelConfig::fromJson(
-            QJsonDocument::fromJson(R"({"success":true,"logoUrl":null})").object());
+            QJsonDocument::fromJson(
+                R"({"success":true,"logoUrl":null,"dnsEntries":null,"tmdbApiKey":null,"renewalMessage":null})")
+                .object());
         QVERIFY(config);
         QVERIFY(config->dnsEntries.isEmpty() && config->tmdbApiKey.isEmpty() && !config->logoUrl);
     }
