@@ -9,3 +9,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# The readers of outside input under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzz_start=$(date +%s)
+TUVORA_FUZZ_BUILD_DIR="${TUVORA_FUZZ_BUILD_DIR:-$build-fuzz}" bash "$root/scripts/fuzz.sh"
+echo "fuzz stage: $(( $(date +%s) - fuzz_start )) s"

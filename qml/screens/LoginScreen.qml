@@ -40,6 +40,8 @@ FocusScope {
     // Built by the screen stack before it is in the window: take the focus once shown.
     StackView.onActivated: focusFirstField()
 
+    DamagedDatabaseDialog {}
+
     Connections {
         target: PlaylistProvider
         function onLoginFinished() {

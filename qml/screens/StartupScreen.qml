@@ -19,6 +19,8 @@ Rectangle {
     }
     Component.onCompleted: controller.checkSession()
 
+    DamagedDatabaseDialog { onRecovered: controller.checkSession() }
+
     DiamondGradient { anchors.fill: parent }
 
     Column {

@@ -117,8 +117,14 @@ StoredPassword readPassword(const QString &stored)
 {
     if (stored.isEmpty())
         return {};
-    if (const auto plain = SecretProtection::unprotect(stored))
-        return {*plain, false};
+    try {
+        if (const auto plain = SecretProtection::unprotect(stored))
+            return {*plain, false};
+    } catch (const AppException &error) {
+        // The key is there but unreadable now: the stored form stays as written, unusable this run.
+        qCWarning(lcConfig).noquote() << "[AppConfig] Preset password unavailable:" << error.message();
+        return {};
+    }
     return {stored, true};
 }
 

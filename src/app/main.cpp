@@ -5,6 +5,7 @@
 #include "ui/app_state.h"
 #include "ui/image_cache.h"
 #include "ui/qml_application.h"
+#include "utils/log_redaction.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    LogRedaction::installMessageHandler();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tuvora"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tuvora"));

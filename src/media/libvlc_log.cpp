@@ -62,8 +62,9 @@ void onLog(void *, int level, const libvlc_log_t *context, const char *fmt, va_l
 {
     if (!isEnabledFor(level))
         return;
-    // libVLC names the MRL in its messages, and a stream MRL carries the account's credentials.
-    const QString message = redactUrls(format(fmt, args));
+    // libVLC names the MRL in its messages, with or without its scheme, and a stream MRL carries the
+    // account's credentials.
+    const QString message = LogRedaction::redact(format(fmt, args));
     const char *module = nullptr;
     const char *objectType = nullptr;
     const char *header = nullptr;

@@ -1,8 +1,7 @@
 #include "models/dns_entry.h"
 
+#include "models/record_fields.h"
 #include "utils/app_error.h"
-
-#include <cmath>
 
 namespace {
 
@@ -23,8 +22,8 @@ DnsEntry DnsEntry::fromJson(const QJsonObject &json)
     DnsEntry entry;
     const QJsonValue id = json.value(QStringLiteral("id"));
     if (id.isDouble())
-        entry.id = qint64(std::trunc(id.toDouble()));
-    else if (!id.isUndefined() && !id.isNull())
+        entry.id = RecordFields::integerFromNumber<qint64>(id.toDouble());
+    if ((id.isDouble() && !entry.id) || (!id.isDouble() && !id.isUndefined() && !id.isNull()))
         throw AppException(QStringLiteral("Servidor inválido: \"id\" não é um número."));
     entry.name = textOrEmpty(json, QStringLiteral("name"));
     entry.url = textOrEmpty(json, QStringLiteral("url"));

@@ -1,5 +1,6 @@
 #include "models/football_fixture.h"
 
+#include "models/record_fields.h"
 #include "utils/app_error.h"
 
 #include <QJsonArray>
@@ -18,17 +19,19 @@ bool isAbsent(const QJsonValue &value)
     return value.isUndefined() || value.isNull();
 }
 
-bool isWholeNumber(const QJsonValue &value)
+// A whole JSON number within T's range; anything else is a wrong type.
+template<typename T> T wholeNumber(const QJsonValue &value, const QString &key)
 {
-    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+    const double number = value.toDouble();
+    const std::optional<T> whole = RecordFields::integerFromNumber<T>(number);
+    if (!value.isDouble() || std::trunc(number) != number || !whole)
+        wrongType(key, "um número inteiro");
+    return *whole;
 }
 
 qint64 requiredInteger(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = json.value(key);
-    if (!isWholeNumber(value))
-        wrongType(key, "um número inteiro");
-    return qint64(value.toDouble());
+    return wholeNumber<qint64>(json.value(key), key);
 }
 
 std::optional<int> optionalInteger(const QJsonObject &json, const QString &key)
@@ -36,9 +39,7 @@ std::optional<int> optionalInteger(const QJsonObject &json, const QString &key)
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
         return std::nullopt;
-    if (!isWholeNumber(value))
-        wrongType(key, "um número inteiro");
-    return int(value.toDouble());
+    return wholeNumber<int>(value, key);
 }
 
 QString requiredText(const QJsonObject &json, const QString &key)

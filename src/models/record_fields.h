@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -10,6 +11,16 @@
 namespace RecordFields {
 
 bool isInteger(const QVariant &value);
+
+// The integer of type T a JSON number stands for, its fraction cut off; none when it lies outside
+// T's range (converting it would give garbage), which readers treat as a wrong type.
+template<typename T> std::optional<T> integerFromNumber(double number)
+{
+    constexpr double lowest = double(std::numeric_limits<T>::min());
+    if (!(number >= lowest && number < -lowest)) // also false for NaN
+        return std::nullopt;
+    return T(number);
+}
 
 QString requiredText(const QVariantMap &map, const char *key);
 std::optional<QString> optionalText(const QVariantMap &map, const char *key);

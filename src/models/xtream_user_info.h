@@ -21,5 +21,6 @@ struct XtreamUserInfo
 };
 
 // The text form of a JSON value as the server's loosely typed answers need it:
-// texts as they are, integral numbers without a fraction, booleans as "true"/"false", null as "null".
+// texts as they are, integral numbers without a fraction, booleans as "true"/"false", null as the
+// empty text (null counts as absent).
 QString jsonValueText(const QJsonValue &value);

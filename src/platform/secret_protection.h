@@ -13,6 +13,8 @@ namespace SecretProtection {
 QString protect(const QString &text);
 
 // The text behind a protected form, or none when stored is not Base64 or cannot be opened here.
+// Throws AppException when the key cannot be read (it is then left as it is): only a missing key
+// file is replaced by a new key.
 std::optional<QString> unprotect(const QString &stored);
 
 // The key file used outside Windows; by default "secret.key" in the per-user data folder. Tests

@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sodium.h>
@@ -46,25 +47,51 @@ QString defaultKeyFilePath()
         QStringLiteral("Não foi possível preparar a chave de proteção de senhas em %1.").arg(path));
 }
 
-QByteArray readKey(const QString &path)
+[[noreturn]] void failToRead(const QString &path, int error)
+{
+    qCWarning(lcSecret) << "[SecretProtection] Key file unreadable, left as it is:" << path
+                        << ::strerror(error);
+    throw AppException(QStringLiteral("Não foi possível ler a chave de proteção de senhas em %1 (%2).")
+                           .arg(path, QString::fromLocal8Bit(::strerror(error))));
+}
+
+struct KeyRead
+{
+    QByteArray key; // empty when not read
+    int error = 0; // errno of the failure; ENOENT when there is no key file
+};
+
+KeyRead readKey(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return {{}, errno};
     QByteArray key(crypto_secretbox_KEYBYTES + 1, Qt::Uninitialized);
-    const ssize_t count = ::read(fd, key.data(), key.size());
+    qsizetype total = 0;
+    int error = 0;
+    while (total < key.size()) {
+        const ssize_t count = ::read(fd, key.data() + total, size_t(key.size() - total));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            error = errno;
+        if (count <= 0)
+            break;
+        total += count;
+    }
     ::close(fd);
-    if (count != crypto_secretbox_KEYBYTES)
-        return {};
+    if (error)
+        return {{}, error};
+    if (total != crypto_secretbox_KEYBYTES)
+        return {{}, EILSEQ}; // a key of the wrong size: damaged, not missing
     key.truncate(crypto_secretbox_KEYBYTES);
-    return key;
+    return {key, 0};
 }
 
 // Writes a new random key readable by this user only. The file is written under a temporary name
-// with mode 0600 and then linked into place, so no other process sees a partial key; when another
-// process got there first, its key is the one everybody uses. replace puts the new key over an
-// unusable file instead.
-QByteArray createKey(const QString &path, bool replace)
+// with mode 0600 and then linked into place, so no other process sees a partial key and an existing
+// file is never replaced; when another process got there first, its key is the one everybody uses.
+QByteArray createKey(const QString &path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         fail(path);
@@ -77,22 +104,23 @@ QByteArray createKey(const QString &path, bool replace)
     const bool written = ::write(fd, key.constData(), size_t(key.size())) == key.size() && ::fsync(fd) == 0;
     ::close(fd);
     const QByteArray target = QFile::encodeName(path);
-    if (written && replace && ::rename(temporary.constData(), target.constData()) == 0)
-        return key;
-    const bool linked = written && !replace && ::link(temporary.constData(), target.constData()) == 0;
-    const bool lostRace = written && !replace && !linked && errno == EEXIST;
+    const bool linked = written && ::link(temporary.constData(), target.constData()) == 0;
+    const bool lostRace = written && !linked && errno == EEXIST;
     ::unlink(temporary.constData());
     if (linked)
         return key;
     if (lostRace) {
-        if (QByteArray existing = readKey(path); !existing.isEmpty())
-            return existing;
+        const KeyRead existing = readKey(path);
+        if (!existing.key.isEmpty())
+            return existing.key;
+        failToRead(path, existing.error);
     }
     fail(path);
 }
 
-// The key for the current path, created on first use. A key file of the wrong size is replaced:
-// what it protected is lost either way, and the user simply signs in again.
+// The key for the current path, created on first use. Only a missing key file makes a new key: a
+// file that exists but cannot be read now (no permission, an I/O error, no file handles left, a
+// damaged file) still guards the stored secrets, and replacing it would lose them for good.
 QByteArray key()
 {
     KeyState &keys = state();
@@ -102,13 +130,13 @@ QByteArray key()
     if (keys.key.isEmpty()) {
         if (sodium_init() < 0)
             fail(keys.path);
-        keys.key = readKey(keys.path);
-        if (keys.key.isEmpty()) {
-            const bool unusable = QFileInfo::exists(keys.path);
-            if (unusable)
-                qCWarning(lcSecret) << "[SecretProtection] Unreadable key file replaced:" << keys.path;
-            keys.key = createKey(keys.path, unusable);
-        }
+        const KeyRead read = readKey(keys.path);
+        if (!read.key.isEmpty())
+            keys.key = read.key;
+        else if (read.error == ENOENT)
+            keys.key = createKey(keys.path);
+        else
+            failToRead(keys.path, read.error);
     }
     return keys.key;
 }

@@ -61,10 +61,12 @@ std::optional<QJsonObject> jsonObject(const QByteArray &body)
 }
 
 // A text member: absent gives the fallback, any other type makes the answer invalid.
-std::optional<QString> textMember(const QJsonObject &json, const QString &key, bool nullAllowed, bool &valid)
+// A text member; absent or null (a panel's way of leaving it out) gives none, another type makes the
+// whole answer invalid.
+std::optional<QString> textMember(const QJsonObject &json, const QString &key, bool &valid)
 {
     const QJsonValue value = json.value(key);
-    if (value.isUndefined() || (nullAllowed && value.isNull()))
+    if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString()) {
         valid = false;
@@ -98,7 +100,7 @@ std::optional<AdminPanelConfig> AdminPanelConfig::fromJson(const QJsonObject &js
     bool valid = true;
     AdminPanelConfig config;
     const QJsonValue dns = json.value(QStringLiteral("dnsEntries"));
-    if (!dns.isUndefined()) {
+    if (!dns.isUndefined() && !dns.isNull()) {
         if (!dns.isArray())
             return std::nullopt;
         for (const QJsonValue &item : dns.toArray()) {
@@ -111,12 +113,11 @@ std::optional<AdminPanelConfig> AdminPanelConfig::fromJson(const QJsonObject &js
             }
         }
     }
-    config.tmdbApiKey = textMember(json, QStringLiteral("tmdbApiKey"), false, valid).value_or(QString());
-    config.tpdbApiKey = textMember(json, QStringLiteral("tpdbApiKey"), false, valid).value_or(QString());
-    config.logoUrl = textMember(json, QStringLiteral("logoUrl"), true, valid);
-    config.renewalMessage
-        = textMember(json, QStringLiteral("renewalMessage"), false, valid).value_or(QString());
-    textMember(json, QStringLiteral("clientName"), true, valid);
+    config.tmdbApiKey = textMember(json, QStringLiteral("tmdbApiKey"), valid).value_or(QString());
+    config.tpdbApiKey = textMember(json, QStringLiteral("tpdbApiKey"), valid).value_or(QString());
+    config.logoUrl = textMember(json, QStringLiteral("logoUrl"), valid);
+    config.renewalMessage = textMember(json, QStringLiteral("renewalMessage"), valid).value_or(QString());
+    textMember(json, QStringLiteral("clientName"), valid);
     if (!valid)
         return std::nullopt;
     return config;
@@ -194,6 +195,23 @@ QString AdminPanelService::documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+namespace {
+
+// Whether bytes are a picture in one of the logo formats, by their signature. The core library has
+// no image decoders; the signature already tells a logo from an error page or a stray document.
+bool isPicture(const QByteArray &body)
+{
+    if (body.startsWith("\x89PNG\r\n\x1a\n") || body.startsWith("\xFF\xD8\xFF"))
+        return true;
+    if (body.startsWith("RIFF") && body.mid(8, 4) == "WEBP")
+        return true;
+    // SVG is text: an XML prologue or comments may come before the root element.
+    const QByteArray head = body.left(4096).trimmed();
+    return head.startsWith('<') && head.contains("<svg");
+}
+
+} // namespace
+
 const QStringList &AdminPanelService::knownLogoExtensions()
 {
     static const QStringList extensions
@@ -220,12 +238,14 @@ QCoro::Task<std::optional<QString>> AdminPanelService::downloadAndCacheLogo(QStr
 {
     try {
         const QUrl logoUrl(url);
-        const auto response = co_await Http::get(logoUrl, {}, 15s);
+        const auto response = co_await Http::get(logoUrl, {}, 15s, Http::Ceiling::kPage);
         if (response.status != 200) {
             qCDebug(lcPanel).noquote() << "[AdminPanelService] Logo download failed: HTTP "
                     + QString::number(response.status) + " for " + url;
             co_return std::nullopt;
         }
+        if (!isPicture(response.body))
+            throw AppException(QStringLiteral("the answer is not a picture"));
         const QString extension = logoExtension(logoUrl);
         for (const QString &known : knownLogoExtensions()) {
             if (known != extension)

@@ -1,11 +1,13 @@
 #include "services/database_service.h"
 
 #include "platform/secret_protection.h"
+#include "services/database/damaged_file.h"
 #include "services/database/database_schema.h"
 #include "services/database/prepared_query.h"
 #include "services/database/sqlite_rows.h"
 #include "services/database/storage_thread.h"
 #include "services/database/stream_url_credentials.h"
+#include "services/xtream_urls.h"
 #include "utils/app_error.h"
 
 #include <QCoro/QCoroFuture>
@@ -57,8 +59,18 @@ public:
             try {
                 return fn(connection());
             } catch (const SQLite::Exception &error) {
-                throw translate(error);
+                rethrowTranslated(error);
             }
+        });
+    }
+
+    // Closes the connection and moves the file aside; the next operation creates a fresh one.
+    QFuture<QString> setAside()
+    {
+        return m_thread.run([this] {
+            m_connection.reset();
+            return DamagedFile::moveAside(QDir(folder()).filePath(databaseFileName),
+                                          QDateTime::currentDateTime());
         });
     }
 
@@ -77,31 +89,31 @@ private:
                 path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
             opened->setBusyTimeout(5000);
             DatabaseSchema::prepare(*opened);
+            DamagedFile::verifyTables(*opened, path);
             m_connection = std::move(opened);
         }
         return *m_connection;
     }
 
-    DatabaseError translate(const SQLite::Exception &error) const
+    // Thrown rather than returned: a damaged file's error is a subclass that must not be sliced.
+    [[noreturn]] void rethrowTranslated(const SQLite::Exception &error) const
     {
         qCWarning(lcDatabase) << "[DatabaseService] SQLite error" << error.getErrorCode() << error.what()
                               << "in" << m_path;
         switch (error.getErrorCode() & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-            return DatabaseError(
-                QStringLiteral("O banco de dados local em %1 está corrompido e não pôde ser lido.")
-                    .arg(m_path));
+            throw DamagedFile::report(m_path);
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_IOERR:
         case SQLITE_FULL:
-            return DatabaseError(
+            throw DatabaseError(
                 QStringLiteral("Não foi possível gravar no banco de dados local em %1.").arg(m_path));
         default:
-            return DatabaseError(QStringLiteral("Falha no banco de dados local: %1.")
-                                     .arg(QString::fromUtf8(error.getErrorStr())));
+            throw DatabaseError(QStringLiteral("Falha no banco de dados local: %1.")
+                                    .arg(QString::fromUtf8(error.getErrorStr())));
         }
     }
 
@@ -222,6 +234,17 @@ void DatabaseService::setDatabaseFolder(const QString &folder)
     storage().setFolder(folder);
 }
 
+QCoro::Task<QString> DatabaseService::setAsideDamagedDatabase()
+{
+    const QFuture<QString> future = storage().setAside();
+    co_return co_await future;
+}
+
+void DatabaseService::setDamageListener(std::function<void(const QString &message)> listener)
+{
+    DamagedFile::setListener(std::move(listener));
+}
+
 QString DatabaseService::databasePath()
 {
     return QDir(storage().folder()).filePath(databaseFileName);
@@ -238,6 +261,7 @@ QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
             if (password.typeId() == QMetaType::QString)
                 row.insert(QStringLiteral("password"), storedPassword(password.toString()));
             playlists.append(Playlist::fromMap(row));
+            XtreamUrls::keepOutOfLogs(playlists.back());
         }
         return playlists;
     });

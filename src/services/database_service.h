@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct HiddenCategoryRow
@@ -28,6 +29,12 @@ public:
     // elsewhere before the first operation.
     static void setDatabaseFolder(const QString &folder);
     static QString databasePath();
+
+    // A file that cannot be read (see DatabaseDamagedError) is moved aside, renamed with the date
+    // and time, never deleted; the next operation starts a fresh database. Gives the new name.
+    static QCoro::Task<QString> setAsideDamagedDatabase();
+    // Called on the storage thread with the sentence whenever an operation meets a damaged file.
+    static void setDamageListener(std::function<void(const QString &message)> listener);
 
     static QCoro::Task<QList<Playlist>> getPlaylists();
     static QCoro::Task<qint64> insertPlaylist(Playlist playlist);

@@ -5,6 +5,7 @@
 #include "services/guide_page.h"
 #include "services/net/http_client.h"
 #include "utils/app_error.h"
+#include "utils/worker_pool.h"
 
 #include <QCoro/QCoroFuture>
 #include <QHash>
@@ -56,10 +57,13 @@ QCoro::Task<std::optional<QString>> fetchCurrentProgram(QString id)
     const Http::Headers headers {
         {"User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36"},
         {"Accept", "text/html"}};
-    const Http::Response response = co_await Http::get(url, headers, 10s);
+    const Http::Response response = co_await Http::get(url, headers, 10s, Http::Ceiling::kPage);
     if (response.status != 200)
         throw NetworkError(QStringLiteral("O guia respondeu HTTP %1.").arg(response.status));
-    co_return GuidePage::findOnAir(response.text(), now());
+    // Off the UI thread: a guide page is outside input of any size.
+    auto scraping = WorkerPool::run(
+        [response, utcNow = now()] { return GuidePage::findOnAir(response.text(), utcNow); });
+    co_return co_await std::move(scraping);
 }
 
 QCoro::Task<> runFetch(QString id, Pending pending)

@@ -4,7 +4,8 @@
 #include <QString>
 #include <optional>
 
-// Reads the programme on air out of a TV guide site channel page.
+// Reads the programme on air out of a TV guide site channel page. Pure functions whose cost grows
+// linearly with the page, so they can run on a worker for any page a site sends.
 namespace GuidePage {
 
 // The title next before the page's on-air marker; when the page has no marker or no title near
@@ -15,8 +16,8 @@ std::optional<QString> findOnAir(const QString &html, const QDateTime &utcNow);
 // local time (UTC-3) of `utcNow`, compared as minutes of the day.
 std::optional<QString> findByCurrentTime(const QString &html, const QDateTime &utcNow);
 
-// Replaces the entities &amp; &lt; &gt; &quot; &#39; &apos; &nbsp; in one pass: the text an entity
-// stands for is never read again, so "&amp;lt;" gives "&lt;".
+// Replaces the entities &amp; &lt; &gt; &quot; &#39; &apos; &nbsp; one after another in that order,
+// each everywhere: "&amp;lt;" gives "<", "&amp;amp;" gives "&amp;".
 QString decodeHtmlEntities(const QString &text);
 
 } // namespace GuidePage

@@ -30,17 +30,41 @@ QString listName(Kind kind)
     throw AppException(QStringLiteral("A lista de %1 do servidor é inválida: %2.").arg(list, problem));
 }
 
-// A text field that may be absent or null; any other type fails the whole list.
+[[noreturn]] void throwNotText(const char *key, const QString &list)
+{
+    throwInvalid(list, QStringLiteral("o campo \"%1\" não é um texto").arg(QLatin1String(key)));
+}
+
+// A text the app only shows (a name): absent or null gives none; a number is read as its decimal
+// text, as panels send either; any other type fails the whole list.
 std::optional<QString> optionalText(ondemand::value value, const char *key, const QString &list)
 {
     switch (value.type()) {
     case ondemand::json_type::string:
         return XtreamJson::text(value.get_string());
+    case ondemand::json_type::number:
+        return XtreamJson::textForm(value);
     case ondemand::json_type::null:
         value.is_null();
         return std::nullopt;
     default:
-        throwInvalid(list, QStringLiteral("o campo \"%1\" não é um texto").arg(QLatin1String(key)));
+        throwNotText(key, list);
+    }
+}
+
+// A path or address: absent, null or empty gives none; any type but text fails the whole list.
+std::optional<QString> optionalPath(ondemand::value value, const char *key, const QString &list)
+{
+    switch (value.type()) {
+    case ondemand::json_type::string: {
+        const std::string_view path = value.get_string();
+        return path.empty() ? std::nullopt : std::optional(XtreamJson::text(path));
+    }
+    case ondemand::json_type::null:
+        value.is_null();
+        return std::nullopt;
+    default:
+        throwNotText(key, list);
     }
 }
 
@@ -111,7 +135,7 @@ RawEntry readEntry(Kind kind, ondemand::object object, const QString &list)
         } else if (key == "name") {
             entry.name = optionalText(value, "name", list);
         } else if (key == imageKey) {
-            entry.image = optionalText(value, imageKey.data(), list);
+            entry.image = optionalPath(value, imageKey.data(), list);
         } else if (key == "category_id") {
             entry.categoryId = presentTextForm(value);
         } else if (key == "category_ids" && kind != Kind::Series) {
@@ -123,7 +147,7 @@ RawEntry readEntry(Kind kind, ondemand::object object, const QString &list)
                 }
             }
         } else if (key == "container_extension" && kind == Kind::Movie) {
-            entry.extension = optionalText(value, "container_extension", list);
+            entry.extension = optionalPath(value, "container_extension", list);
         } else if (key == "added" && kind == Kind::Movie) {
             entry.added = presentTextForm(value);
         }

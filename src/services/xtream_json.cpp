@@ -17,7 +17,7 @@ QString numberText(double number)
 
 XtreamJson::Utf8Body::Utf8Body(const Http::Response &response)
 {
-    const QByteArray charset = Http::effectiveCharset(response.contentType);
+    const QByteArray charset = Http::effectiveCharset(response.contentType, response.body);
     if (!Http::isUtf8(charset)) {
         const QByteArray utf8 = response.text().toUtf8();
         m_copy = simdjson::padded_string(utf8.constData(), size_t(utf8.size()));
@@ -59,7 +59,7 @@ QString XtreamJson::textForm(simdjson::ondemand::value value)
         return bool(value.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case json_type::null:
         value.is_null();
-        return QStringLiteral("null");
+        return {};
     case json_type::array:
     case json_type::object:
         break;
@@ -82,7 +82,7 @@ QString XtreamJson::textForm(simdjson::dom::element value)
     case element_type::BOOL:
         return bool(value.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case element_type::NULL_VALUE:
-        return QStringLiteral("null");
+        return {};
     case element_type::ARRAY:
     case element_type::OBJECT:
         break;

@@ -24,7 +24,8 @@ private:
 };
 
 // The text form the loosely typed answers need: texts as they are, integral numbers without a
-// fraction, booleans as "true"/"false", null as "null", arrays and objects as their JSON text.
+// fraction, booleans as "true"/"false", null as the empty text (null counts as absent), arrays and
+// objects as their JSON text.
 QString textForm(simdjson::ondemand::value value);
 QString textForm(simdjson::dom::element value);
 

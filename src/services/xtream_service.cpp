@@ -133,7 +133,7 @@ QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind)
     // keep the UI thread's loop busy for hundreds of milliseconds.
     const QUrl listUrl(urls.action(QLatin1String(request.listAction)));
     auto downloading = WorkerPool::run([listUrl, timeout = request.timeout] {
-        return WorkerPool::blockingWait(Http::get(listUrl, {}, timeout));
+        return WorkerPool::blockingWait(Http::get(listUrl, {}, timeout, Http::Ceiling::kCatalogueList));
     });
     XtreamCatalogue::CategoryMap categories = co_await fetchCategories(urls, request.categoriesAction);
     Http::Response response = co_await std::move(downloading);

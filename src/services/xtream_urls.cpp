@@ -1,5 +1,7 @@
 #include "services/xtream_urls.h"
 
+#include "utils/log_redaction.h"
+
 #include <QUrl>
 
 XtreamUrls::XtreamUrls(const Playlist &playlist)
@@ -10,6 +12,17 @@ XtreamUrls::XtreamUrls(const Playlist &playlist)
     , m_pathCredentials(encodePathSegment(playlist.username) + QLatin1Char('/')
                         + encodePathSegment(playlist.password))
 {
+    // Every URL built here carries the credentials.
+    keepOutOfLogs(playlist);
+}
+
+void XtreamUrls::keepOutOfLogs(const Playlist &playlist)
+{
+    for (const QString &secret : {playlist.username, playlist.password}) {
+        LogRedaction::addSecret(secret);
+        LogRedaction::addSecret(encodePathSegment(secret));
+        LogRedaction::addSecret(encodeQueryValue(secret));
+    }
 }
 
 QString XtreamUrls::encodeQueryValue(const QString &value)

@@ -20,6 +20,10 @@ public:
     QString movie(const QString &streamId, const QString &extension) const;
     QString episode(const QString &episodeId, const QString &extension) const;
 
+    // Makes every log line hide the account's user name and password, as typed and as encoded in
+    // URLs (done by the constructor; restoring a stored account calls it directly).
+    static void keepOutOfLogs(const Playlist &playlist);
+
     static QString encodeQueryValue(const QString &value);
     static QString encodePathSegment(const QString &value);
 

@@ -1,20 +1,28 @@
 #include "ui/image_cache.h"
 
-#include <QCoro/QCoroSignal>
+#include "services/net/http_client.h"
+#include "utils/intervals.h"
+
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPromise>
 #include <QStandardPaths>
+#include <QTimer>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 Q_LOGGING_CATEGORY(lcImages, "tuvora.images")
 
 namespace {
 
 constexpr qint64 diskCacheBytes = 200 * 1024 * 1024;
+constexpr std::chrono::milliseconds imageTimeout = 30s;
 
 bool isNetworkUrl(const QUrl &url)
 {
@@ -71,7 +79,6 @@ ImageCache::ImageCache(QObject *parent)
                                 .filePath(QStringLiteral("images")));
     disk->setMaximumCacheSize(diskCacheBytes);
     m_network->setCache(disk);
-    m_network->setTransferTimeout(30000);
 }
 
 ImageCache &ImageCache::instance()
@@ -129,6 +136,16 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = m_network->get(request);
+    // The whole exchange is timed, not the silences between packets: a picture trickled a byte at a
+    // time must end too. A body past the ceiling is cut as it arrives.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(Intervals::scaled(imageTimeout));
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > Http::Ceiling::kPage || total > Http::Ceiling::kPage)
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         QImage image;
@@ -150,16 +167,20 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
 
 QCoro::Task<QImage> ImageCache::load(QUrl url)
 {
-    // The result lives outside the coroutine frame: a load abandoned by its caller must not leave
-    // the pending callback writing into a destroyed frame.
+    // The answer arrives through a promise the callback owns, so nothing here touches the cache
+    // after the wait: should the cache go first, the promise ends unanswered and the load gives a
+    // null image.
     auto result = std::make_shared<std::optional<QImage>>();
-    fetch(url, this, [result](const QImage &image) { *result = image; });
-    while (!*result) {
-        // Kept in a variable: GCC 12 destroys temporaries of a co_await expression twice.
-        auto anyLoad = qCoro(this, &ImageCache::loaded);
-        co_await anyLoad;
-    }
-    co_return QImage(**result);
+    auto answered = std::make_shared<QPromise<void>>();
+    answered->start();
+    fetch(url, this, [result, answered](const QImage &image) {
+        *result = image;
+        answered->finish();
+    });
+    const QFuture<void> done = answered->future();
+    answered.reset();
+    co_await done;
+    co_return result->value_or(QImage());
 }
 
 void ImageCache::preload(const QString &url)

@@ -62,6 +62,14 @@ public:
     using AppException::AppException;
 };
 
+// The local database file cannot be read at all (not a database, damaged pages, a table missing):
+// only setting it aside and starting afresh gets the program going again.
+class DatabaseDamagedError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A defect in data that should never have reached this point (a value of the wrong type where the
 // code requires another). Not an AppException: callers report it as an internal error.
 class InternalError : public MessageError

@@ -33,6 +33,13 @@ e2e_run() {
 
 # Starts the app signed in by the preset account and waits for the main screen.
 e2e_start_app() {
+  e2e_launch_app
+  wait_for "\[MainScreen\] Shown" 60
+  e2e_activate_window
+}
+
+# Starts the app in the background, its log in $E2E_WORK/app.log.
+e2e_launch_app() {
   cd "$E2E_WORK"
   export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -41,7 +48,9 @@ e2e_start_app() {
     >"$E2E_WORK/app.log" 2>&1 &
   e2e_pid=$!
   trap 'kill "$e2e_pid" 2>/dev/null; wait 2>/dev/null || true' EXIT
-  wait_for "\[MainScreen\] Shown" 60
+}
+
+e2e_activate_window() {
   e2e_window=$(xdotool search --sync --name "Tuvora E2E" | head -1)
   xdotool windowactivate --sync "$e2e_window" 2>/dev/null || xdotool windowfocus --sync "$e2e_window"
 }

@@ -1,4 +1,5 @@
 #include "services/version_service.h"
+#include "support/fault_injection.h"
 #include "support/panel_fixture.h"
 #include "utils/app_error.h"
 
@@ -107,7 +108,9 @@ private slots:
     void minimalConfigTakesDefaults()
     {
         const auto config = AdminPanelConfig::fromJson(
-            QJsonDocument::fromJson(R"({"success":true,"logoUrl":null})").object());
+            QJsonDocument::fromJson(
+                R"({"success":true,"logoUrl":null,"dnsEntries":null,"tmdbApiKey":null,"renewalMessage":null})")
+                .object());
         QVERIFY(config);
         QVERIFY(config->dnsEntries.isEmpty() && config->tmdbApiKey.isEmpty() && !config->logoUrl);
     }
@@ -156,6 +159,14 @@ private slots:
         writeLogo("webp");
         QVERIFY(!awaitResult(AdminPanelService::downloadAndCacheLogo(m_provider->url("/missing/logo.png"))));
         QVERIFY(!awaitResult(AdminPanelService::downloadAndCacheLogo("http://127.0.0.1:1/logo.png")));
+        // An answer that is no picture, or a picture past its ceiling, is not written.
+        QVERIFY(
+            injectFault(*m_provider, {{"pathPrefix", "/panel/logo/page"}, {"body", "<html>oops</html>"}}));
+        QVERIFY(
+            !awaitResult(AdminPanelService::downloadAndCacheLogo(m_provider->url("/panel/logo/page.png"))));
+        QVERIFY(injectFault(*m_provider, {{"pathPrefix", "/panel/logo/huge"}, {"endless", true}}));
+        QVERIFY(
+            !awaitResult(AdminPanelService::downloadAndCacheLogo(m_provider->url("/panel/logo/huge.png"))));
         QCOMPARE(AdminPanelService::getCachedLogo(), std::optional<QString>(logoFile("webp")));
     }
 

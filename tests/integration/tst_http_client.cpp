@@ -103,6 +103,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(NetworkError, awaitResult(Http::get(loginUrl(), {}, 5s)));
     }
 
+    // A body past its ceiling fails while it is read: an endless one does not grow the process, and
+    // an announced length beyond the ceiling is neither reserved nor waited for.
+    void bodyPastItsCeilingFails_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("endless body") << QJsonObject {{"endless", true}, {"body", "[{\"a\":1},"}};
+        QTest::newRow("huge announced length")
+            << QJsonObject {{"announceLength", 1e9}, {"body", "{\"user_info\":{}}"}};
+    }
+    void bodyPastItsCeilingFails()
+    {
+        QFETCH(QJsonObject, fault);
+        fault.insert(QStringLiteral("pathPrefix"), QStringLiteral("/player_api.php"));
+        QVERIFY(injectFault(*m_provider, fault));
+        try {
+            awaitResult(Http::get(loginUrl(), {}, 30s, 1 << 20));
+            QFAIL("the body past the ceiling was taken");
+        } catch (const NetworkError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("A resposta do servidor passou do tamanho máximo de 1 MB."));
+        }
+    }
+
+    void bodyAtItsCeilingIsTaken()
+    {
+        const QByteArray body(1 << 20, 'x');
+        QVERIFY(injectFault(*m_provider,
+                            {{"pathPrefix", "/player_api.php"}, {"body", QString::fromLatin1(body)}}));
+        QCOMPARE(awaitResult(Http::get(loginUrl(), {}, 30s, 1 << 20)).body, body);
+    }
+
     void refusedConnectionIsANetworkError()
     {
         QVERIFY_THROWS_EXCEPTION(NetworkError,

@@ -326,9 +326,9 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("field");
-        QTest::newRow("name a number") << "get_live_streams"
-                                       << "[{\"stream_id\":1,\"name\":\"A\"},{\"stream_id\":2,\"name\":5}]"
-                                       << "name";
+        QTest::newRow("name a list") << "get_live_streams"
+                                     << "[{\"stream_id\":1,\"name\":\"A\"},{\"stream_id\":2,\"name\":[5]}]"
+                                     << "name";
         QTest::newRow("stream_icon an object") << "get_live_streams"
                                                << "[{\"stream_id\":1,\"stream_icon\":{}}]"
                                                << "stream_icon";
@@ -338,9 +338,12 @@ private slots:
         QTest::newRow("cover a list") << "get_series"
                                       << "[{\"series_id\":1,\"cover\":[]}]"
                                       << "cover";
-        QTest::newRow("category_name a number") << "get_live_categories"
-                                                << "[{\"category_id\":1,\"category_name\":7}]"
-                                                << "category_name";
+        QTest::newRow("category_name a boolean") << "get_live_categories"
+                                                 << "[{\"category_id\":1,\"category_name\":true}]"
+                                                 << "category_name";
+        QTest::newRow("stream_icon a number") << "get_live_streams"
+                                              << "[{\"stream_id\":1,\"stream_icon\":7}]"
+                                              << "stream_icon";
     }
     void wrongTypeFailsTheWholeDownload()
     {
@@ -493,9 +496,13 @@ private slots:
         QTest::newRow("status 500 gives none") << "{}" << 500 << "none";
         QTest::newRow("empty object gives no seasons") << "{}" << 200 << "0 seasons";
         QTest::newRow("list instead of object") << "[]" << 200 << "fails";
-        QTest::newRow("info name a number") << "{\"info\":{\"name\":1}}" << 200 << "fails";
+        QTest::newRow("info name a list") << "{\"info\":{\"name\":[1]}}" << 200 << "fails";
+        QTest::newRow("info rating a number") << "{\"info\":{\"rating\":7.5}}" << 200 << "0 seasons";
+        QTest::newRow("info cover a number") << "{\"info\":{\"cover\":1}}" << 200 << "fails";
         QTest::newRow("backdrop_path a text") << "{\"info\":{\"backdrop_path\":\"x\"}}" << 200 << "fails";
-        QTest::newRow("episodes a list") << "{\"episodes\":[]}" << 200 << "fails";
+        QTest::newRow("episodes an empty list") << "{\"episodes\":[],\"info\":[]}" << 200 << "0 seasons";
+        QTest::newRow("episodes a list of episodes") << "{\"episodes\":[{\"id\":1}]}" << 200 << "fails";
+        QTest::newRow("episodes a text") << "{\"episodes\":\"x\"}" << 200 << "fails";
     }
     void seriesInfoFailures()
     {

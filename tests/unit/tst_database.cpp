@@ -1,10 +1,13 @@
 #include "platform/secret_protection.h"
+#include "services/database/damaged_file.h"
 #include "services/database_service.h"
 #include "services/xtream_urls.h"
 #include "support/coro_test.h"
 #include "utils/app_error.h"
 
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
@@ -325,7 +328,68 @@ private slots:
             QVERIFY(error.message().contains("banco de dados local"));
         }
     }
+
+    void damagedFileIsSetAsideNeverDeleted_data();
+    void damagedFileIsSetAsideNeverDeleted();
 };
+
+// A file that cannot be read is reported as damaged, to whoever listens too, and is moved aside with
+// the date in its name (never deleted); the next use starts afresh.
+void TestDatabase::damagedFileIsSetAsideNeverDeleted_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("header overwritten") << "header";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("a table missing") << "table";
+}
+
+void TestDatabase::damagedFileIsSetAsideNeverDeleted()
+{
+    QFETCH(QString, damage);
+    const qint64 playlistId = addPlaylist();
+    QList<Channel> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.append(entry(playlistId, QString::number(i), "Grupo"));
+    awaitResult(DatabaseService::insertChannels(entries));
+    DatabaseService::setDatabaseFolder(folder()); // closes the connection
+    const QString path = DatabaseService::databasePath();
+    QFile file(path);
+    if (damage == "table") {
+        rawDatabase().exec("DROP TABLE channels");
+    } else if (damage == "header") {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(100, '\x5a'));
+        file.close();
+    } else {
+        QVERIFY(file.resize(file.size() / 3));
+    }
+    const QByteArray damaged = [&] {
+        QFile copy(path);
+        return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+    }();
+
+    QString heard;
+    DamagedFile::setListener([&heard](const QString &message) { heard = message; });
+    try {
+        awaitResult(DatabaseService::getPlaylists());
+        awaitResult(DatabaseService::getChannels(playlistId, ContentType::live));
+        QFAIL("a damaged file must fail");
+    } catch (const DatabaseDamagedError &error) {
+        QVERIFY2(error.message().contains("danificado"), qPrintable(error.message()));
+        QCOMPARE(heard, error.message());
+    }
+    DamagedFile::setListener({});
+
+    const QString keptAs = awaitResult(DatabaseService::setAsideDamagedDatabase());
+    QVERIFY2(QFileInfo(keptAs).fileName().startsWith("tuvora-danificado-"
+                                                     + QDate::currentDate().toString(Qt::ISODate)),
+             qPrintable(keptAs));
+    QFile kept(keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+    QVERIFY(QFileInfo::exists(path));
+}
 
 QTEST_GUILESS_MAIN(TestDatabase)
 #include "tst_database.moc"

@@ -2,6 +2,7 @@
 #include "services/guide_channel_map.h"
 #include "services/guide_page.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using OptionalText = std::optional<QString>;
@@ -139,14 +140,58 @@ private slots:
         QCOMPARE(GuidePage::findOnAir(html, now), title);
     }
 
+    // The hand-written scanners must find what the page patterns describe; a pattern search serves
+    // as the reference on small pages shaped to trip them.
+    void scannersAgreeWithThePatterns_data()
+    {
+        QTest::addColumn<QString>("html");
+        const QString slotTag = QStringLiteral("<div class=\"lileft time\">");
+        QTest::newRow("one-digit hour") << "<a title=\"A\">" + slotTag + "9:30</div>";
+        QTest::newRow("three digits are no time") << "<a title=\"A\">" + slotTag + "123:45</div>";
+        QTest::newRow("marker outside the tag")
+            << "<a title=\"A\"><div id=\"x\">class=\"lileft time\">10:00</div>";
+        QTest::newRow("marker in a later tag")
+            << "<a title=\"A\"><div id=\"x\"><div class=\"lileft time\">10:00</div>";
+        QTest::newRow("empty title then a title") << "<a title=\"\"title=\"B\">" + slotTag + "10:00</div>";
+        QTest::newRow("unclosed title") << "<a title=\"B\"><a title=\"C>" + slotTag + "10:00</div>";
+        QTest::newRow("subtitle counts too") << "<a subtitle=\"S\">" + slotTag + "10:00</div>";
+        QTest::newRow("nested div opening") << "<a title=\"A\"><div <div class=\"lileft time\">8:15</div>";
+        QTest::newRow("missing closing div") << "<a title=\"A\">" + slotTag + "10:00</dv>";
+    }
+    void scannersAgreeWithThePatterns()
+    {
+        QFETCH(QString, html);
+        static const QRegularExpression timeSlot(
+            QStringLiteral("<div[^>]*class=\"lileft time\"[^>]*>(\\d{1,2}):(\\d{2})</div>"));
+        static const QRegularExpression titleAttribute(QStringLiteral("title=\"([^\"]+)\""));
+        OptionalText expected;
+        for (auto it = timeSlot.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch slot = it.next();
+            OptionalText title;
+            for (auto t = titleAttribute.globalMatch(html.left(slot.capturedStart(0))); t.hasNext();)
+                title = t.next().captured(1);
+            if (title)
+                expected = title;
+        }
+        QCOMPARE(GuidePage::findByCurrentTime(html, guideTime(23, 0)), expected);
+    }
+
+    // A page of tags that never close once froze the interface for most of a minute.
+    void unclosedTagsAreReadOnce()
+    {
+        const QString html = QStringLiteral("<div class=\"lileft time\"").repeated(27000) + u'>'
+            + QStringLiteral("title=\"").repeated(20000);
+        QCOMPARE(GuidePage::findOnAir(html, guideTime(14, 5)), OptionalText());
+    }
+
     void entityDecoding_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("decoded");
         QTest::newRow("ampersand") << "Tom &amp; Jerry"
                                    << "Tom & Jerry";
-        QTest::newRow("escaped entity stays an entity") << "a &amp;lt; b"
-                                                        << "a &lt; b";
+        QTest::newRow("twice escaped entity ends as its character") << "a &amp;lt; b &amp;quot;"
+                                                                    << "a < b \"";
         QTest::newRow("escaped ampersand entity") << "&amp;amp;"
                                                   << "&amp;";
         QTest::newRow("all known") << "&lt;b&gt; &quot;A&quot; &#39;B&#39; &apos;C&apos;&nbsp;!"

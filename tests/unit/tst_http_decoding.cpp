@@ -25,8 +25,15 @@ private slots:
             << QByteArray("text/plain;charset=\"utf-8\"") << utf8 << QStringLiteral("Ação 📺");
         QTest::newRow("declared latin-1 on json")
             << QByteArray("application/json; charset=ISO-8859-1") << latin1 << QStringLiteral("Ação");
-        QTest::newRow("text without charset is latin-1")
-            << QByteArray("text/html") << utf8 << QStringLiteral("AÃ§Ã£o ð\u009F\u0093\u00BA");
+        QTest::newRow("valid utf-8 without charset is utf-8")
+            << QByteArray("text/html") << QByteArray("S\xC3\xA9rie") << QStringLiteral("Série");
+        QTest::newRow("utf-8 with a byte order mark without charset")
+            << QByteArray("text/html") << QByteArray("\xEF\xBB\xBFS\xC3\xA9rie") << QStringLiteral("Série");
+        QTest::newRow("other bytes without charset are latin-1")
+            << QByteArray("text/html") << QByteArray("S\xE9rie \xC3") << QStringLiteral("Série Ã");
+        QTest::newRow("utf-8 past the first megabyte without charset")
+            << QByteArray("text/plain") << QByteArray((1 << 20) - 1, 'a') + "\xC3\xA9"
+            << QString((1 << 20) - 1, u'a') + u'é';
         QTest::newRow("no content type is latin-1") << QByteArray() << latin1 << QStringLiteral("Ação");
         QTest::newRow("json with parameters but no charset")
             << QByteArray("application/json; q=1") << utf8 << QStringLiteral("Ação 📺");

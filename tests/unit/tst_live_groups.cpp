@@ -71,6 +71,8 @@ void TestLiveGroups::labels_data()
                                    << "SEM CATEGORIA";
     QTest::newRow("emoji with variation selector") << "⚽️ Futebol"
                                                    << "FUTEBOL";
+    QTest::newRow("pictographs joined by a zero-width joiner") << "👨\u200D👩\u200D👧 Família"
+                                                               << "FAMÍLIA";
     QTest::newRow("plain") << "esportes"
                            << "ESPORTES";
 }

@@ -2,10 +2,13 @@
 #include "services/device_service.h"
 #include "services/icon_switcher_service.h"
 #include "support/coro_test.h"
+#include "utils/app_error.h"
 #include "utils/logo_url.h"
 #include "utils/power.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -102,6 +105,34 @@ private slots:
         QCOMPARE(SecretProtection::unprotect(sealed), std::nullopt);
         SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
         QCOMPARE(SecretProtection::unprotect(sealed), secret);
+    }
+
+    // Only a missing key file makes a new key: one that exists but cannot be read is an error, and
+    // the file stays as it was, so what it guards can be opened again once it reads.
+    void unreadableKeyIsLeftAlone()
+    {
+        const QString damaged = m_dir.filePath("damaged/secret.key");
+        QVERIFY(QDir().mkpath(m_dir.filePath("damaged")));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("short");
+        file.close();
+        SecretProtection::setKeyFilePath(damaged);
+        QVERIFY_THROWS_EXCEPTION(AppException,
+                                 SecretProtection::unprotect(QStringLiteral(
+                                     "YWJjZGVmZ2hpamtsbW5vcHFyc3R1dnd4eXoxMjM0NTY3ODkwMTIzNDU2")));
+        QVERIFY_THROWS_EXCEPTION(AppException, SecretProtection::protect(QStringLiteral("x")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("short"));
+        file.close();
+
+        // A key path that cannot be read at all (here a folder, as root reads any file).
+        const QString folder = m_dir.filePath("folder/secret.key");
+        QVERIFY(QDir().mkpath(folder));
+        SecretProtection::setKeyFilePath(folder);
+        QVERIFY_THROWS_EXCEPTION(AppException, SecretProtection::protect(QStringLiteral("x")));
+        QVERIFY(QFileInfo(folder).isDir());
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
     }
 
     void desktopHelpersChangeNothing()

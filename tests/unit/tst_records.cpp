@@ -1,5 +1,6 @@
 #include "models/channel.h"
 #include "models/dns_entry.h"
+#include "models/football_fixture.h"
 #include "models/home_filter.h"
 #include "models/playlist.h"
 #include "models/xtream_series_info.h"
@@ -102,11 +103,24 @@ private slots:
         QTest::newRow("id text") << QByteArray(R"({"id": "3"})");
         QTest::newRow("name number") << QByteArray(R"({"name": 4})");
         QTest::newRow("url array") << QByteArray(R"({"url": []})");
+        QTest::newRow("id beyond 64 bits") << QByteArray(R"({"id": 1e300})");
+        QTest::newRow("id just past the largest") << QByteArray(R"({"id": 9223372036854775808})");
+        QTest::newRow("id below the smallest") << QByteArray(R"({"id": -1e19})");
     }
     void dnsEntryWrongTypeFails()
     {
         QFETCH(QByteArray, json);
         QVERIFY_THROWS_EXCEPTION(AppException, DnsEntry::fromJson(QJsonDocument::fromJson(json).object()));
+    }
+
+    // A number that no integer of the field's size holds is a wrong type, not a garbage id.
+    void outOfRangeFixtureNumbersFail()
+    {
+        const auto team
+            = [](const char *json) { return FootballTeam::fromJson(QJsonDocument::fromJson(json).object()); };
+        QCOMPARE(team(R"({"id": 9007199254740992, "name": "A"})").id, 9007199254740992);
+        QVERIFY_THROWS_EXCEPTION(AppException, team(R"({"id": 1e300, "name": "A"})"));
+        QVERIFY_THROWS_EXCEPTION(AppException, team(R"({"id": -1e19, "name": "A"})"));
     }
 
     void userInfoExpiry_data()

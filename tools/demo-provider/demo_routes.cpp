@@ -41,6 +41,32 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// An endless body: the pattern again and again, as fast as the client takes it.
+class RepeatingDevice : public QIODevice
+{
+public:
+    explicit RepeatingDevice(QByteArray pattern)
+        : m_pattern(pattern.isEmpty() ? QByteArray(" ") : std::move(pattern))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        for (qint64 i = 0; i < size; ++i, ++m_position)
+            data[i] = m_pattern[m_position % m_pattern.size()];
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_pattern;
+    qint64 m_position = 0;
+};
+
 // Copies a body source into the socket without flooding its buffer, up to a byte budget, then keeps
 // the connection, closes it or resets it. Lives as a child of the socket, so it ends with it.
 class BodyPump : public QObject
@@ -48,25 +74,33 @@ class BodyPump : public QObject
 public:
     enum class End { KeepOpen, Close, Reset };
 
-    BodyPump(QTcpSocket *socket, std::unique_ptr<QIODevice> source, qint64 budget, End end)
+    BodyPump(QTcpSocket *socket, std::unique_ptr<QIODevice> source, qint64 budget, End end, int trickleMs = 0)
         : QObject(socket)
         , m_socket(socket)
         , m_source(std::move(source))
         , m_budget(budget)
         , m_end(end)
     {
-        connect(m_socket, &QTcpSocket::bytesWritten, this, &BodyPump::pump);
-        connect(m_source.get(), &QIODevice::readyRead, this, &BodyPump::pump);
-        QTimer::singleShot(0, this, &BodyPump::pump);
+        if (trickleMs > 0) {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this] { pump(1); });
+            timer->start(trickleMs);
+            return;
+        }
+        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
+        connect(m_source.get(), &QIODevice::readyRead, this, [this] { pump(); });
+        QTimer::singleShot(0, this, [this] { pump(); });
     }
 
 private:
-    void pump()
+    void pump(qint64 chunkSize = kChunk)
     {
         if (m_finished)
             return;
-        while (m_socket->bytesToWrite() < kSocketBacklog) {
-            qint64 want = kChunk;
+        for (bool first = true; m_socket->bytesToWrite() < kSocketBacklog; first = false) {
+            if (!first && chunkSize < kChunk)
+                return; // trickling: one piece per tick
+            qint64 want = chunkSize;
             if (m_budget >= 0)
                 want = std::min(want, m_budget - m_sent);
             if (want <= 0)
@@ -118,9 +152,18 @@ void send(QTcpSocket *socket, Reply reply, const std::optional<Fault> &fault)
             reply.body = *fault->body;
             reply.openSource = nullptr;
         }
+        if (fault->endless) {
+            reply.openSource = [pattern = reply.body] { return std::make_unique<RepeatingDevice>(pattern); };
+            reply.sourceLength = -1;
+        }
     }
     const bool streamed = bool(reply.openSource);
-    const qint64 length = streamed ? reply.sourceLength : reply.body.size();
+    qint64 length = streamed ? reply.sourceLength : reply.body.size();
+    const int trickleMs = fault ? fault->trickleMs : 0;
+    if (fault && fault->announceLength >= 0) {
+        // The body sent is the real one, cut where it ends; the header tells a different story.
+        length = fault->announceLength;
+    }
 
     QByteArray head
         = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
@@ -132,11 +175,14 @@ void send(QTcpSocket *socket, Reply reply, const std::optional<Fault> &fault)
         head += name + ": " + value + "\r\n";
     const qint64 cut = fault ? std::max(fault->truncateAfter, fault->dropAfterBytes) : -1;
     const bool reset = fault && fault->dropAfterBytes >= 0;
-    head += (length < 0 || cut >= 0) ? "Connection: close\r\n\r\n" : "\r\n";
+    const bool announced = fault && fault->announceLength >= 0;
+    head += (length < 0 || cut >= 0 || announced) ? "Connection: close\r\n\r\n" : "\r\n";
     socket->write(head);
 
-    if (!streamed && cut < 0) {
+    if (!streamed && cut < 0 && trickleMs <= 0) {
         socket->write(reply.body);
+        if (announced)
+            socket->disconnectFromHost();
         return;
     }
     std::unique_ptr<QIODevice> source;
@@ -156,7 +202,11 @@ void send(QTcpSocket *socket, Reply reply, const std::optional<Fault> &fault)
         budget = length < 0 ? cut : std::min(length, cut);
         end = reset ? BodyPump::End::Reset : BodyPump::End::Close;
     }
-    new BodyPump(socket, std::move(source), budget, end);
+    if (!streamed && announced) {
+        budget = reply.body.size();
+        end = BodyPump::End::Close;
+    }
+    new BodyPump(socket, std::move(source), budget, end, trickleMs);
 }
 
 void answer(const Handler &handler, const QHttpServerRequest &request, QHttpServerResponder &&responder)
@@ -207,6 +257,9 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object)
     fault.truncateAfter = qint64(object.value(QLatin1String("truncateAfter")).toDouble(-1));
     fault.dropAfterBytes = qint64(object.value(QLatin1String("dropAfterBytes")).toDouble(-1));
     fault.count = object.value(QLatin1String("count")).toInt(-1);
+    fault.endless = object.value(QLatin1String("endless")).toBool(false);
+    fault.announceLength = qint64(object.value(QLatin1String("announceLength")).toDouble(-1));
+    fault.trickleMs = object.value(QLatin1String("trickleMs")).toInt(0);
     return fault;
 }
 

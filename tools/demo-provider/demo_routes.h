@@ -56,6 +56,9 @@ struct Fault
     std::optional<QByteArray> contentType;
     qint64 truncateAfter = -1; // announce the full length, send this many body bytes, close
     qint64 dropAfterBytes = -1; // send this many body bytes, then reset the connection
+    bool endless = false; // repeat the body (or spaces) for ever, without a Content-Length
+    qint64 announceLength = -1; // announce this Content-Length whatever is sent
+    int trickleMs = 0; // send the body one byte every this many milliseconds
     int count = -1; // -1: every matching request until cleared
 
     static std::optional<Fault> fromJson(const QJsonObject &object);

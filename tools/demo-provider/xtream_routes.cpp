@@ -3,6 +3,7 @@
 #include "accounts.h"
 #include "catalogue.h"
 #include "demo_routes.h"
+#include "quirky_panel.h"
 
 #include <QDateTime>
 #include <QHttpServerRequest>
@@ -32,6 +33,9 @@ void addXtreamRoutes(QHttpServer &server, Catalogue &catalogue)
         const QString username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
         const QString password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
         const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
+        if (username == QLatin1String(QuirkyPanel::kUsername)
+            && password == QLatin1String(QuirkyPanel::kPassword))
+            return QuirkyPanel::answer(action, query.queryItemValue(QStringLiteral("series_id")));
         const std::optional<Account> account = Account::find(username, password);
         if (!account)
             return Reply::json(R"({"user_info":{"auth":0}})");

@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
 #include <memory>
 
@@ -16,29 +15,11 @@ Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
 
 namespace {
 
-constexpr auto kLatin1 = "iso-8859-1";
-constexpr qint64 kMaxReserve = qint64(1) << 30;
-
 QNetworkAccessManager &manager()
 {
     // One manager per thread: QNetworkAccessManager must live on the thread that uses it.
     thread_local auto instance = std::make_unique<QNetworkAccessManager>();
     return *instance;
-}
-
-QByteArray charsetOf(const QByteArray &contentType)
-{
-    const QList<QByteArray> parts = contentType.split(';');
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray trimmed = parts[i].trimmed();
-        if (trimmed.toLower().startsWith("charset=")) {
-            QByteArray value = trimmed.mid(8).trimmed();
-            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-                value = value.mid(1, value.size() - 2);
-            return value.trimmed().toLower();
-        }
-    }
-    return {};
 }
 
 QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
@@ -50,7 +31,8 @@ QNetworkRequest makeRequest(const QUrl &url, const Http::Headers &headers)
     return request;
 }
 
-QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout)
+QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milliseconds timeout,
+                                     qint64 maxBytes)
 {
     // On the way out the reply is cut from the lambdas below, which point into this coroutine's frame.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(rawReply, [](QNetworkReply *r) {
@@ -70,19 +52,40 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
     });
     deadline.start(Intervals::scaled(timeout));
     // The body is taken as it arrives: reading a large one in one piece at the end would hold the
-    // calling (UI) thread for a long copy.
+    // calling (UI) thread for a long copy. Past the ceiling nothing more is taken and the exchange
+    // is cut (queued, for the reason above).
     QByteArray body;
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, &reply] {
+    bool tooLarge = false;
+    const auto refuse = [&tooLarge, &reply] {
+        if (!tooLarge)
+            QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+        tooLarge = true;
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&, maxBytes] {
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (length > 0 && length < kMaxReserve)
+        if (length > maxBytes)
+            refuse();
+        else if (length > 0)
             body.reserve(length + Http::kBodySlack);
     });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
-                     [&body, &reply] { body += reply->readAll(); });
+    const auto take = [&, maxBytes] {
+        if (tooLarge)
+            return;
+        if (body.size() + reply->bytesAvailable() > maxBytes)
+            refuse();
+        else
+            body += reply->readAll();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
     co_await reply.get();
     deadline.stop();
-    body += reply->readAll();
+    take();
 
+    if (tooLarge) {
+        qCDebug(lcHttp) << "[http] body over" << maxBytes << "bytes:" << reply->url().host();
+        throw NetworkError(
+            QStringLiteral("A resposta do servidor passou do tamanho máximo de %1 MB.").arg(maxBytes >> 20));
+    }
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::TimeoutError) {
         qCDebug(lcHttp) << "[http] time-out:" << reply->url().host() << reply->url().path();
@@ -108,52 +111,18 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
 
 } // namespace
 
-QByteArray Http::effectiveCharset(const QByteArray &contentType)
-{
-    const QByteArray declared = charsetOf(contentType);
-    if (declared.isEmpty()) {
-        const QByteArray mimeType = contentType.split(';').first().trimmed().toLower();
-        return mimeType == "application/json" ? QByteArrayLiteral("utf-8") : QByteArray(kLatin1);
-    }
-    if (declared == "utf-8" || declared == "utf8")
-        return QByteArrayLiteral("utf-8");
-    return QStringDecoder(declared.constData()).isValid() ? declared : QByteArray(kLatin1);
-}
-
-bool Http::isUtf8(const QByteArray &charset)
-{
-    return charset == "utf-8";
-}
-
-QString Http::decodeBody(const QByteArray &contentType, const QByteArray &body)
-{
-    const QByteArray charset = effectiveCharset(contentType);
-    if (charset == kLatin1)
-        return QString::fromLatin1(body);
-    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(body);
-    if (decoder.hasError())
-        throw AppException(QStringLiteral("A resposta do servidor não é um texto %1 válido.")
-                               .arg(QString::fromLatin1(charset)));
-    return text;
-}
-
-QString Http::Response::text() const
-{
-    return decodeBody(contentType, body);
-}
-
-QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout)
+QCoro::Task<Http::Response> Http::get(QUrl url, Headers headers, std::chrono::milliseconds timeout,
+                                      qint64 maxBytes)
 {
     // The request is made in a statement of its own: g++ 12 destroys temporaries inside a
     // co_await expression twice.
     QNetworkReply *reply = manager().get(makeRequest(url, headers));
-    co_return co_await exchange(reply, timeout);
+    co_return co_await exchange(reply, timeout, maxBytes);
 }
 
 QCoro::Task<Http::Response> Http::post(QUrl url, QByteArray body, Headers headers,
-                                       std::chrono::milliseconds timeout)
+                                       std::chrono::milliseconds timeout, qint64 maxBytes)
 {
     QNetworkReply *reply = manager().post(makeRequest(url, headers), body);
-    co_return co_await exchange(reply, timeout);
+    co_return co_await exchange(reply, timeout, maxBytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/net/body_charset.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -19,27 +21,30 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 // blocks can take the body where it lies instead of copying it.
 inline constexpr qsizetype kBodySlack = 64;
 
+// Ceilings on a body's size by kind of request, well above any real answer: a server that sends
+// more (an endless body, a huge announced length) fails the request while it is read, and no more
+// than the ceiling is ever held or reserved.
+namespace Ceiling {
+inline constexpr qint64 kCatalogueList = qint64(512) << 20;
+inline constexpr qint64 kJson = qint64(16) << 20;
+inline constexpr qint64 kPage = qint64(8) << 20; // guide pages and pictures
+} // namespace Ceiling
+
 struct Response
 {
     int status = 0;
     QByteArray contentType;
     QByteArray body;
 
-    // The body as text: the declared charset, UTF-8 for JSON without one, otherwise Latin-1.
-    // Throws AppException when the bytes are not valid in that charset.
-    QString text() const;
+    // The body as text, read as decodeBody does.
+    QString text() const { return decodeBody(contentType, body); }
 };
 
-// The charset a body with this Content-Type is read in: the declared one (lower-case), "utf-8" for
-// JSON without one, otherwise "iso-8859-1". A declared charset this build cannot decode also reads
-// as "iso-8859-1".
-QByteArray effectiveCharset(const QByteArray &contentType);
-bool isUtf8(const QByteArray &charset);
-QString decodeBody(const QByteArray &contentType, const QByteArray &body);
-
 // The time-out is the full length of the exchange, from sending the request to the last byte of
-// the body; it goes through Intervals::scaled.
-QCoro::Task<Response> get(QUrl url, Headers headers, std::chrono::milliseconds timeout);
-QCoro::Task<Response> post(QUrl url, QByteArray body, Headers headers, std::chrono::milliseconds timeout);
+// the body; it goes through Intervals::scaled. A body longer than maxBytes raises NetworkError.
+QCoro::Task<Response> get(QUrl url, Headers headers, std::chrono::milliseconds timeout,
+                          qint64 maxBytes = Ceiling::kJson);
+QCoro::Task<Response> post(QUrl url, QByteArray body, Headers headers, std::chrono::milliseconds timeout,
+                           qint64 maxBytes = Ceiling::kJson);
 
 } // namespace Http

@@ -9,6 +9,7 @@
 #include "ui/app_state.h"
 #include "ui/shell/branding.h"
 #include "ui/shell/panel_info.h"
+#include "utils/app_error.h"
 
 #include <QLoggingCategory>
 
@@ -73,6 +74,10 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
     bool restored = false;
     try {
         restored = co_await provider->tryRestoreSession();
+    } catch (const DatabaseDamagedError &) {
+        // The recovery dialog takes over; its answer starts the sequence again.
+        setStatus(self, QStringLiteral("Dados locais danificados."));
+        co_return;
     } catch (const std::exception &error) {
         // An unreadable local store is no reason to stop: the user can still sign in again.
         qCDebug(lcStartup).noquote() << "[StartupScreen] Stored session unavailable:" << error.what();
