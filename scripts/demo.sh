@@ -13,6 +13,7 @@ if [ "${1:-}" = "--catalogue" ]; then
 fi
 
 bash "$root/scripts/setup.sh"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)" --target tuvora tuvora-demo-provider
 
