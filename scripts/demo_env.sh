@@ -4,6 +4,8 @@
 # start_demo_provider PROVIDER_BIN CATALOGUE WORKDIR: sets demo_provider_pid and demo_base.
 start_demo_provider() {
   local bin=$1 catalogue=$2 workdir=$3 port=""
+  # The log exists before the provider writes to it, so the first look never fails.
+  : >"$workdir/provider.log"
   "$bin" --port 0 --catalogue "$catalogue" --seed 1 >"$workdir/provider.log" 2>&1 &
   demo_provider_pid=$!
   for _ in $(seq 1 600); do
