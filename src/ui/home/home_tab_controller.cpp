@@ -1,0 +1,233 @@
+#include "ui/home/home_tab_controller.h"
+
+#include "providers/playlist_provider.h"
+#include "ui/app_state.h"
+#include "ui/home/home_catalogue.h"
+#include "ui/home/home_page_model.h"
+#include "ui/home/poster_group_model.h"
+#include "ui/home/streaming_services.h"
+
+#include <algorithm>
+
+using HomeCategories::CategoryMap;
+using Item = HomePageModel::Item;
+
+namespace {
+
+const QString kAll = QStringLiteral("all");
+const QString kMovies = QStringLiteral("movies");
+const QString kSeries = QStringLiteral("series");
+const QString kKids = QStringLiteral("kids");
+const QString kAdult = QStringLiteral("adult");
+
+Item section(const QString &kind, const QString &title = {}, const QString &accent = {})
+{
+    return Item {kind + QLatin1Char(':') + title, kind, title, accent, {}};
+}
+
+void appendRows(QList<Item> &items, const QString &mapName, const CategoryMap &map)
+{
+    for (const HomeCategories::Category &category : map) {
+        items.append(Item {QStringLiteral("row:") + mapName + QLatin1Char(':') + category.name,
+                           QStringLiteral("row"),
+                           category.name,
+                           {},
+                           category.entries});
+    }
+}
+
+// A header and its rows, only when the map has categories.
+void appendBlock(QList<Item> &items, const QString &header, const QString &accent, const QString &mapName,
+                 const CategoryMap &map)
+{
+    if (map.isEmpty())
+        return;
+    items.append(section(QStringLiteral("header"), header, accent));
+    appendRows(items, mapName, map);
+}
+
+} // namespace
+
+HomeTabController::HomeTabController(QObject *parent)
+    : QObject(parent)
+    , m_provider(&AppState::playlistProvider())
+    , m_catalogue(HomeCatalogue::of(m_provider))
+    , m_page(new HomePageModel(this))
+    , m_grid(new PosterGroupModel(this))
+    , m_streaming(new StreamingServiceModel(this))
+{
+    connect(m_provider, &PlaylistProvider::changed, this, &HomeTabController::stateChanged);
+    connect(m_catalogue, &HomeCatalogue::changed, this, &HomeTabController::onCatalogueChanged);
+    onCatalogueChanged();
+}
+
+HomeTabController::~HomeTabController() = default;
+
+void HomeTabController::setFilter(const QString &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    emit filterChanged();
+    m_gridKey.clear();
+    rebuildPage();
+    emit selectorChanged();
+}
+
+bool HomeTabController::loading() const
+{
+    return !m_provider || m_provider->isLoading() || !m_maps;
+}
+
+bool HomeTabController::empty() const
+{
+    return m_maps && m_maps->movies.isEmpty() && m_maps->series.isEmpty();
+}
+
+void HomeTabController::onCatalogueChanged()
+{
+    const HomeCategories::SharedHomeMaps maps = m_catalogue ? m_catalogue->maps() : nullptr;
+    if (maps != m_maps) {
+        m_maps = maps;
+        // The grid is grouped again from the new lists; the open category and the index stay.
+        m_gridKey.clear();
+        if (m_filter == kAll)
+            m_streaming->setMaps(m_maps);
+        rebuildPage();
+        emit selectorChanged();
+    }
+    emit stateChanged();
+}
+
+bool HomeTabController::hasSelector() const
+{
+    return m_filter == kMovies || m_filter == kSeries || m_filter == kKids;
+}
+
+const CategoryMap *HomeTabController::selectorMap() const
+{
+    if (!m_maps)
+        return nullptr;
+    if (m_filter == kMovies)
+        return &m_maps->movies;
+    if (m_filter == kSeries)
+        return &m_maps->series;
+    if (m_filter == kKids)
+        return &m_maps->kids;
+    return nullptr;
+}
+
+QStringList HomeTabController::selectorNames() const
+{
+    QStringList names {QStringLiteral("Todas")};
+    if (const CategoryMap *map = selectorMap()) {
+        for (const HomeCategories::Category &category : *map)
+            names.append(category.name);
+    }
+    return names;
+}
+
+int HomeTabController::selectorIndex() const
+{
+    const CategoryMap *map = selectorMap();
+    return std::clamp(m_storedIndex, 0, map ? int(map->size()) : 0);
+}
+
+void HomeTabController::goTo(int index)
+{
+    const QStringList names = selectorNames();
+    if (index < 0 || index >= names.size())
+        return;
+    m_storedIndex = index;
+    m_openCategory = index == 0 ? QString() : names.at(index);
+    rebuildPage();
+    emit selectorChanged();
+}
+
+void HomeTabController::dragBy(qreal dx)
+{
+    m_dragDistance += dx;
+    while (m_dragDistance <= -dragStep) {
+        m_dragDistance += dragStep;
+        goTo(selectorIndex() + 1);
+    }
+    while (m_dragDistance >= dragStep) {
+        m_dragDistance -= dragStep;
+        goTo(selectorIndex() - 1);
+    }
+}
+
+void HomeTabController::endDrag()
+{
+    m_dragDistance = 0;
+}
+
+qreal HomeTabController::followingOpacity(int k)
+{
+    return 0.55 + (0.08 - 0.55) * std::min(qreal(k) / 6, qreal(1));
+}
+
+bool HomeTabController::openFullCategory(const QString &name)
+{
+    const int index = int(selectorNames().indexOf(name, 1));
+    if (index < 1)
+        return false;
+    goTo(index);
+    return true;
+}
+
+void HomeTabController::rebuildPage()
+{
+    QList<Item> items;
+    if (!m_maps) {
+        m_page->setItems(items);
+        return;
+    }
+    if (!m_openCategory.isEmpty() && hasSelector()) {
+        items = {section(QStringLiteral("selector")), section(QStringLiteral("grid"))};
+        m_page->setItems(items);
+        refreshGrid();
+        return;
+    }
+    items.append(section(QStringLiteral("banner")));
+    if (hasSelector())
+        items.append(section(QStringLiteral("selector")));
+    if (m_filter == kAll) {
+        items.append(section(QStringLiteral("football")));
+        if (m_streaming->count() > 0)
+            items.append(section(QStringLiteral("streaming")));
+        appendBlock(items, QStringLiteral("Filmes"), QStringLiteral("blue"), kMovies, m_maps->movies);
+        appendBlock(items, QStringLiteral("Séries"), QStringLiteral("red"), kSeries, m_maps->series);
+    } else if (m_filter == kMovies) {
+        appendRows(items, kMovies, m_maps->movies);
+    } else if (m_filter == kSeries) {
+        appendRows(items, kSeries, m_maps->series);
+    } else if (m_filter == kKids) {
+        appendRows(items, kKids, m_maps->kids);
+        if (m_maps->kids.isEmpty())
+            items.append(
+                section(QStringLiteral("message"), QStringLiteral("Nenhum conteudo kids encontrado")));
+    } else if (m_filter == kAdult) {
+        appendBlock(items, QStringLiteral("Canais"), QStringLiteral("red"), QStringLiteral("adultLive"),
+                    m_maps->adultLive);
+        appendBlock(items, QStringLiteral("Filmes"), QStringLiteral("blue"), QStringLiteral("adultMovies"),
+                    m_maps->adultMovies);
+        appendBlock(items, QStringLiteral("Séries"), QStringLiteral("red"), QStringLiteral("adultSeries"),
+                    m_maps->adultSeries);
+        if (m_maps->adultLive.isEmpty() && m_maps->adultMovies.isEmpty() && m_maps->adultSeries.isEmpty())
+            items.append(
+                section(QStringLiteral("message"), QStringLiteral("Nenhum conteúdo adulto encontrado")));
+    }
+    m_page->setItems(items);
+}
+
+void HomeTabController::refreshGrid()
+{
+    const QString key = m_filter + QLatin1Char(':') + m_openCategory;
+    if (key == m_gridKey)
+        return;
+    m_gridKey = key;
+    const CategoryMap *map = selectorMap();
+    const HomeCategories::Category *category = map ? HomeCategories::find(*map, m_openCategory) : nullptr;
+    m_grid->setGroups(category ? PosterGroupModel::groupsOf(*category->entries) : EntryGroups());
+}
