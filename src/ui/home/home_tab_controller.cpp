@@ -1,12 +1,17 @@
 #include "ui/home/home_tab_controller.h"
 
+#include "app/app_config.h"
 #include "providers/playlist_provider.h"
+#include "services/tmdb_service.h"
 #include "ui/app_state.h"
 #include "ui/home/home_catalogue.h"
+#include "ui/home/home_opening.h"
 #include "ui/home/home_page_model.h"
 #include "ui/home/poster_group_model.h"
 #include "ui/home/streaming_services.h"
+#include "utils/adult_content.h"
 
+#include <QPointer>
 #include <algorithm>
 
 using HomeCategories::CategoryMap;
@@ -55,6 +60,7 @@ HomeTabController::HomeTabController(QObject *parent)
     , m_page(new HomePageModel(this))
     , m_grid(new PosterGroupModel(this))
     , m_streaming(new StreamingServiceModel(this))
+    , m_banners(new BannerListModel(this))
 {
     connect(m_provider, &PlaylistProvider::changed, this, &HomeTabController::stateChanged);
     connect(m_catalogue, &HomeCatalogue::changed, this, &HomeTabController::onCatalogueChanged);
@@ -94,6 +100,7 @@ void HomeTabController::onCatalogueChanged()
         if (m_filter == kAll)
             m_streaming->setMaps(m_maps);
         rebuildPage();
+        rebuildBanners();
         emit selectorChanged();
     }
     emit stateChanged();
@@ -230,4 +237,118 @@ void HomeTabController::refreshGrid()
     const CategoryMap *map = selectorMap();
     const HomeCategories::Category *category = map ? HomeCategories::find(*map, m_openCategory) : nullptr;
     m_grid->setGroups(category ? PosterGroupModel::groupsOf(*category->entries) : EntryGroups());
+}
+
+void HomeTabController::componentComplete()
+{
+    // Each list is asked for once; the page drops what arrives after it is gone.
+    QPointer<HomeTabController> self(this);
+    const TmdbService tmdb(AppConfig::current().tmdbSettings());
+    auto movies = tmdb.fetchTrendingMovies();
+    movies.then([self](QList<TmdbTrendingItem> items) {
+        if (self)
+            self->setTrendingMovies(std::move(items));
+    });
+    auto series = tmdb.fetchTrendingSeries();
+    series.then([self](QList<TmdbTrendingItem> items) {
+        if (self)
+            self->setTrendingSeries(std::move(items));
+    });
+    if (m_filter != kKids || m_kidsRequested)
+        return;
+    m_kidsRequested = true;
+    auto kids =
+        [](TmdbService service) -> QCoro::Task<std::pair<QList<TmdbTrendingItem>, QList<TmdbTrendingItem>>> {
+        auto kidsMovies = co_await service.fetchKidsMovies();
+        auto kidsSeries = co_await service.fetchKidsSeries();
+        co_return std::pair {std::move(kidsMovies), std::move(kidsSeries)};
+    }(tmdb);
+    kids.then([self](std::pair<QList<TmdbTrendingItem>, QList<TmdbTrendingItem>> lists) {
+        if (self)
+            self->setKidsTrending(std::move(lists.first), std::move(lists.second));
+    });
+}
+
+void HomeTabController::setTrendingMovies(QList<TmdbTrendingItem> items)
+{
+    m_trendingMovies = std::move(items);
+    m_trendingMoviesLoaded = true;
+    rebuildBanners();
+}
+
+void HomeTabController::setTrendingSeries(QList<TmdbTrendingItem> items)
+{
+    m_trendingSeries = std::move(items);
+    m_trendingSeriesLoaded = true;
+    rebuildBanners();
+}
+
+void HomeTabController::setKidsTrending(QList<TmdbTrendingItem> movies, QList<TmdbTrendingItem> series)
+{
+    m_kidsMovies = std::move(movies);
+    m_kidsSeries = std::move(series);
+    rebuildBanners();
+}
+
+void HomeTabController::rebuildBanners()
+{
+    QList<TrendingBanners::Banner> banners;
+    if (m_maps) {
+        if (m_filter == kAll || m_filter == kMovies) {
+            banners = TrendingBanners::build(m_maps->movieTitles, m_trendingMovies, false);
+        } else if (m_filter == kSeries) {
+            banners = TrendingBanners::build(m_maps->seriesTitles, m_trendingSeries, true);
+        } else if (m_filter == kKids) {
+            const auto inKidsGroup = [](const Channel &entry) {
+                return HomeCategories::isKids(entry.groupTitle.value_or(QString()));
+            };
+            banners = TrendingBanners::build(m_maps->movieTitles, m_kidsMovies, false, inKidsGroup)
+                + TrendingBanners::build(m_maps->seriesTitles, m_kidsSeries, true, inKidsGroup);
+        }
+    }
+    m_banners->setBanners(std::move(banners));
+    emit bannersChanged();
+}
+
+std::optional<Channel> HomeTabController::featuredEntry() const
+{
+    const bool loaded = m_filter == kSeries ? m_trendingSeriesLoaded : m_trendingMoviesLoaded;
+    if (!loaded || !m_maps || !m_provider)
+        return std::nullopt;
+    // Adult titles never show outside the "+18" page, also when a catalogue lists them first.
+    const auto firstOrdinary = [](const ChannelList &entries) -> std::optional<Channel> {
+        for (const Channel &entry : *entries) {
+            if (!AdultContent::isAdult(entry.groupTitle, entry.name))
+                return entry;
+        }
+        return std::nullopt;
+    };
+    if (m_filter == kAll) {
+        if (auto movie = firstOrdinary(m_provider->visibleMovies()))
+            return movie;
+        return firstOrdinary(m_provider->visibleSeries());
+    }
+    if (m_filter == kMovies)
+        return firstOrdinary(m_provider->visibleMovies());
+    if (m_filter == kSeries)
+        return firstOrdinary(m_provider->visibleSeries());
+    if (m_filter == kKids && !m_maps->kids.isEmpty() && !m_maps->kids.first().entries->isEmpty())
+        return m_maps->kids.first().entries->first();
+    return std::nullopt;
+}
+
+QVariantMap HomeTabController::featured() const
+{
+    const std::optional<Channel> entry = featuredEntry();
+    if (!entry)
+        return {};
+    return {{QStringLiteral("name"), entry->name},
+            {QStringLiteral("logoUrl"), entry->logoUrl.value_or(QString())},
+            {QStringLiteral("groupTitle"), entry->groupTitle.value_or(QString())}};
+}
+
+QVariantMap HomeTabController::featuredTarget() const
+{
+    const std::optional<Channel> entry = featuredEntry();
+    return entry ? HomeOpening::forPlayer(*entry) : QVariantMap();
 }
