@@ -45,6 +45,15 @@ QVariantMap PosterGroupModel::openTarget(int index) const
     return HomeOpening::forGroup(m_groups.at(index), AppState::playlistProvider());
 }
 
+QVariantMap PosterGroupModel::get(int index) const
+{
+    QVariantMap poster;
+    const QHash<int, QByteArray> roles = roleNames();
+    for (auto role = roles.cbegin(); role != roles.cend(); ++role)
+        poster.insert(QString::fromLatin1(role.value()), data(this->index(index), role.key()));
+    return poster;
+}
+
 int PosterGroupModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -35,6 +35,9 @@ public:
     const EntryGroups &groups() const { return m_groups; }
     int count() const { return int(m_groups.size()); }
 
+    // "name", "imageUrl" and "imageWhole" of the poster at index, for views that lay posters out
+    // themselves.
+    Q_INVOKABLE QVariantMap get(int index) const;
     // The page opening the poster at index leads to in the application's catalogue (see
     // HomeOpening); empty out of range.
     Q_INVOKABLE QVariantMap openTarget(int index) const;
