@@ -64,8 +64,8 @@ inline void restore(PlaylistProvider &provider)
             channel.groupTitle = QString::fromUtf8(entry.group);
         channel.contentType = QString::fromUtf8(entry.type);
         channel.logoUrl = QStringLiteral("http://127.0.0.1:9/posters/%1.png").arg(streamId);
-        channel.streamUrl = QStringLiteral("http://127.0.0.1:9/%1/demo/demo123/%2.mp4").arg(channel.contentType,
-                                                                                          channel.streamId);
+        channel.streamUrl = QStringLiteral("http://127.0.0.1:9/%1/demo/demo123/%2.mp4")
+                                .arg(channel.contentType, channel.streamId);
         entries.append(channel);
     }
     awaitResult(DatabaseService::insertChannels(entries));
