@@ -43,11 +43,71 @@ Item {
         }
         function focused() { return root.Window.window.activeFocusItem }
 
+        function sectionAt(key) {
+            const index = tab.controller.page.indexOfKey(key)
+            verify(index >= 0, "no section " + key)
+            tab.page.positionViewAtIndex(index, ListView.Contain)
+            tab.page.forceLayout()
+            const section = tab.page.itemAtIndex(index)
+            verify(section, "section " + key + " not built")
+            return section.item
+        }
+
         function test_startFocusesTheFirstSection() {
             makeTab("all")
             tab.resetFocus()
-            verify(tab.activeFocus)
-            verify(focused() !== tab, "a section has the focus: " + focused())
+            // No trending list offline and no featured title yet: the streaming row is first.
+            verify(sectionAt("streaming:").list.activeFocus)
+        }
+
+        function test_rowKeysAndOpening() {
+            makeTab("all")
+            const row = sectionAt("row:movies:Comédia")
+            row.takeFocus(false)
+            verify(row.list.activeFocus)
+            // Left on the first card is left to the main screen.
+            press(Qt.Key_Left)
+            compare(row.currentIndex, 0)
+            verify(row.list.activeFocus)
+            for (let i = 0; i < 12; ++i)
+                press(Qt.Key_Right)
+            // Ten posters, then the see-all card, where Right changes nothing.
+            compare(row.currentIndex, 10)
+            press(Qt.Key_Left)
+            press(Qt.Key_Return)
+            compare(openSpy.count, 1)
+            compare(openSpy.signalArguments[0][0].page, "movie")
+            compare(openSpy.signalArguments[0][0].channel.name, "Comédia 10 (2010)")
+            // The focus stays on the poster that opened the title.
+            verify(row.list.activeFocus)
+            compare(row.currentIndex, 9)
+            press(Qt.Key_Up)
+            verify(row.titleLine.activeFocus)
+            press(Qt.Key_Down)
+            press(Qt.Key_Down)
+            verify(!row.list.activeFocus, "Down leaves the row")
+        }
+
+        function test_selectorOpensAndClosesTheGrid() {
+            makeTab("movies")
+            const selector = sectionAt("selector:")
+            selector.takeFocus(true)
+            compare(tab.controller.selectorNames[0], "Todas")
+            press(Qt.Key_Right)
+            compare(tab.controller.openCategory, "Ação")
+            // Only the selector and the grid are left; Down goes into the grid.
+            compare(tab.controller.page.count, 2)
+            verify(selector.activeFocus)
+            press(Qt.Key_Down)
+            const grid = sectionAt("grid:")
+            verify(grid.view.activeFocus)
+            press(Qt.Key_Left)
+            verify(grid.view.activeFocus, "Left in the first column is not handled by the grid")
+            press(Qt.Key_Up)
+            verify(selector.activeFocus)
+            press(Qt.Key_Left)
+            compare(tab.controller.openCategory, "")
+            verify(tab.controller.page.count > 2, "the banner and the rows are back")
         }
     }
 }

@@ -45,6 +45,8 @@ FocusScope {
     // Gives the focus to the first section from index on in direction (1 down, -1 up) that takes it.
     function focusSection(index, direction) {
         for (let i = index; i >= 0 && i < page.count; i += direction) {
+            // A section just added to the model is laid out at the next frame: lay it out now.
+            page.forceLayout()
             let section = page.itemAtIndex(i)
             if (!section) {
                 page.positionViewAtIndex(i, ListView.Contain)
