@@ -6,6 +6,7 @@ import Tuvora
 FocusScope {
     id: grid
     property PosterGroupModel cells
+    property bool loading: false
     property int currentIndex: 0
     property var leave: direction => false
     signal openCell(int index)
@@ -89,9 +90,13 @@ FocusScope {
             easing.type: Easing.InOutQuad
         }
     }
+    Spinner {
+        anchors.centerIn: parent
+        visible: grid.loading
+    }
     Text {
         anchors.centerIn: parent
-        visible: view.count === 0
+        visible: view.count === 0 && !grid.loading
         text: "Nenhum conteúdo nesta categoria"
         color: Theme.textFaint
         font.pixelSize: 16

@@ -233,6 +233,7 @@ FocusScope {
             objectName: "categoryGridSection"
             implicitHeight: Math.max(200, page.height - 48 - 2 * tab.gap)
             cells: controller.grid
+            loading: controller.gridLoading
             leave: direction => parent.leave(direction)
             onOpenCell: index => ContentOpener.open(controller.grid.openTarget(index))
         }

@@ -10,6 +10,7 @@
 #include "ui/home/poster_group_model.h"
 #include "ui/home/streaming_services.h"
 #include "utils/adult_content.h"
+#include "utils/worker_pool.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -236,7 +237,33 @@ void HomeTabController::refreshGrid()
     m_gridKey = key;
     const CategoryMap *map = selectorMap();
     const HomeCategories::Category *category = map ? HomeCategories::find(*map, m_openCategory) : nullptr;
-    m_grid->setGroups(category ? PosterGroupModel::groupsOf(*category->entries) : EntryGroups());
+    const quint64 generation = ++m_gridGeneration;
+    // Grouping a category of thousands of films takes longer than a frame: it runs on a worker.
+    constexpr qsizetype groupedAtOnce = 500;
+    if (!category || category->entries->size() <= groupedAtOnce) {
+        m_grid->setGroups(category ? PosterGroupModel::groupsOf(*category->entries) : EntryGroups());
+        setGridLoading(false);
+        return;
+    }
+    m_grid->setGroups({});
+    setGridLoading(true);
+    QPointer<HomeTabController> self(this);
+    auto grouping
+        = WorkerPool::run([entries = category->entries] { return PosterGroupModel::groupsOf(*entries); });
+    grouping.then([self, generation](EntryGroups groups) {
+        if (!self || generation != self->m_gridGeneration)
+            return;
+        self->m_grid->setGroups(std::move(groups));
+        self->setGridLoading(false);
+    });
+}
+
+void HomeTabController::setGridLoading(bool loading)
+{
+    if (loading == m_gridLoading)
+        return;
+    m_gridLoading = loading;
+    emit gridLoadingChanged();
 }
 
 void HomeTabController::componentComplete()

@@ -36,6 +36,8 @@ class HomeTabController : public QObject, public QQmlParserStatus
     // The category shown in the grid; empty while "Todas" is selected.
     Q_PROPERTY(QString openCategory READ openCategory NOTIFY selectorChanged)
     Q_PROPERTY(PosterGroupModel *grid READ grid CONSTANT)
+    // The open category's posters are being grouped (large categories are grouped on a worker).
+    Q_PROPERTY(bool gridLoading READ gridLoading NOTIFY gridLoadingChanged)
     Q_PROPERTY(StreamingServiceModel *streaming READ streaming CONSTANT)
     Q_PROPERTY(BannerListModel *banners READ banners CONSTANT)
     // The title the plain banner shows when no trending title is in the catalogue: "name",
@@ -59,6 +61,7 @@ public:
     int selectorIndex() const;
     QString openCategory() const { return m_openCategory; }
     PosterGroupModel *grid() const { return m_grid; }
+    bool gridLoading() const { return m_gridLoading; }
     StreamingServiceModel *streaming() const { return m_streaming; }
     BannerListModel *banners() const { return m_banners; }
     QVariantMap featured() const;
@@ -91,12 +94,14 @@ signals:
     void stateChanged();
     void selectorChanged();
     void bannersChanged();
+    void gridLoadingChanged();
 
 private:
     void onCatalogueChanged();
     const HomeCategories::CategoryMap *selectorMap() const;
     void rebuildPage();
     void refreshGrid();
+    void setGridLoading(bool loading);
     void rebuildBanners();
     std::optional<Channel> featuredEntry() const;
 
@@ -118,5 +123,7 @@ private:
     int m_storedIndex = 0;
     QString m_openCategory;
     QString m_gridKey;
+    quint64 m_gridGeneration = 0;
+    bool m_gridLoading = false;
     qreal m_dragDistance = 0;
 };
