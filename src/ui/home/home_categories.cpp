@@ -2,6 +2,7 @@
 
 #include "services/tmdb_service.h"
 #include "utils/adult_content.h"
+#include "utils/worker_pool.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -147,8 +148,11 @@ HomeMaps buildHomeMaps(const QList<Channel> &visibleMovies, const QList<Channel>
                        const QList<Channel> &channels)
 {
     HomeMaps maps;
-    Split movies = split(visibleMovies, true);
+    // Films are most of a catalogue: they are filed on a second worker meanwhile.
+    QFuture<Split> moviesDone
+        = QtConcurrent::run(&WorkerPool::pool(), [&visibleMovies] { return split(visibleMovies, true); });
     Split series = split(visibleSeries, true);
+    Split movies = moviesDone.result();
     maps.movies = std::move(movies.ordinary);
     maps.adultMovies = std::move(movies.adult);
     maps.movieTitles = std::move(movies.titles);
