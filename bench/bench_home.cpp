@@ -20,9 +20,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -131,22 +128,12 @@ int main(int argc, char *argv[])
     QmlApplication::prepare(engine);
     QQuickWindow window;
     window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nHomeTab { filter: \"movies\" }", QUrl());
-    auto *tab = qobject_cast<QQuickItem *>(component.create());
-    if (!tab) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem *tab = Bench::showInWindow(engine, window, "HomeTab { filter: \"movies\" }");
+    if (!tab)
         return 1;
-    }
-    tab->setParentItem(window.contentItem());
-    tab->setSize(window.size());
-    window.show();
     window.requestActivate();
     QObject *controller = tab->property("controller").value<QObject *>();
-    QElapsedTimer waiting;
-    waiting.start();
-    while (controller->property("loading").toBool() && waiting.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Bench::waitUntil([controller] { return !controller->property("loading").toBool(); }, 20000);
     QMetaObject::invokeMethod(tab, "resetFocus");
     QCoreApplication::processEvents();
 

@@ -44,8 +44,9 @@ Item {
         function focused() { return root.Window.window.activeFocusItem }
 
         function sectionAt(key) {
+            // The maps of an earlier test's catalogue stay on show until this one's are built.
+            tryVerify(() => tab.controller.page.indexOfKey(key) >= 0, 5000, "no section " + key)
             const index = tab.controller.page.indexOfKey(key)
-            verify(index >= 0, "no section " + key)
             tab.page.positionViewAtIndex(index, ListView.Contain)
             tab.page.forceLayout()
             const section = tab.page.itemAtIndex(index)
