@@ -17,7 +17,9 @@ expect_opened() {
 e2e_main() {
   e2e_start_app
   key Right
+  # A large catalogue's home maps take a few seconds to build.
   sleep 3
+  [ "${E2E_CATALOGUE:-small}" = small ] || sleep 8
   shot 01-home-banner
 
   # The banner has the focus: Enter opens the title on it, Escape comes back to the banner.

@@ -23,12 +23,14 @@ FocusScope {
 
     // Reached from outside (Right from the sidebar) with nothing inside focused yet: the banner, or
     // the first section that takes the focus.
-    onActiveFocusChanged: {
-        if (activeFocus)
-            Qt.callLater(() => {
-                if (tab.Window.activeFocusItem === tab)
-                    tab.focusSection(0, 1)
-            })
+    onActiveFocusChanged: if (activeFocus) Qt.callLater(focusFirstIfEmpty)
+    // The same when the sections arrive while the tab itself holds the focus (a large catalogue's
+    // maps are still being built when the tab is entered).
+    readonly property bool ready: !controller.loading && !controller.empty && page.count > 0
+    onReadyChanged: if (ready) Qt.callLater(focusFirstIfEmpty)
+    function focusFirstIfEmpty() {
+        if (tab.Window.activeFocusItem === tab)
+            tab.focusSection(0, 1)
     }
 
     // The main screen selected this tab: back to the top, the banner (or the first section that
