@@ -6,6 +6,7 @@
 #include "services/database_service.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "support/home_catalogue.h"
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
 #include "ui/app_state.h"
@@ -55,6 +56,10 @@ public:
     // Timers run at 1 % of their length in these tests; a test that walks controls with keys needs
     // them closer to real time, and sets the scale back afterwards.
     Q_INVOKABLE void setIntervalScale(double scale) { Intervals::setScale(scale); }
+
+    // Stores the small catalogue of films, series and channels the home pages' tests use, and
+    // restores it into the catalogue state.
+    Q_INVOKABLE void restoreHomeCatalogue() { HomeCatalogueFixture::restore(AppState::playlistProvider()); }
 
     // Where a test keeps a picture for people to look at: the build folder's "screenshots".
     Q_INVOKABLE QString screenshotPath(const QString &name) const

@@ -302,13 +302,13 @@ FocusScope {
                     screen.channelsTab = page
             }
             pages: [
-                Component { EmptyTab {} },
-                Component { EmptyTab {} },
-                Component { EmptyTab {} },
-                Component { EmptyTab {} },
+                Component { HomeTab { filter: "all" } },
+                Component { HomeTab { filter: "movies" } },
+                Component { HomeTab { filter: "series" } },
+                Component { HomeTab { filter: "kids" } },
                 Component { ChannelsTab {} },
                 Component { EmptyTab {} },
-                Component { EmptyTab {} },
+                Component { HomeTab { filter: "adult" } },
                 Component { EmptyTab {} }
             ]
         }

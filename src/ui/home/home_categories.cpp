@@ -1,0 +1,174 @@
+#include "ui/home/home_categories.h"
+
+#include "services/tmdb_service.h"
+#include "utils/adult_content.h"
+#include "utils/worker_pool.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
+namespace HomeCategories {
+namespace {
+
+// What a group title decides for all its entries, worked out once per distinct title: catalogues
+// repeat a few hundred titles over hundreds of thousands of entries.
+struct GroupFacts
+{
+    QString name;
+    bool adultCategory = false;
+};
+
+class GroupFactsCache
+{
+public:
+    const GroupFacts &of(const std::optional<QString> &groupTitle)
+    {
+        const QString key = groupTitle.value_or(QString());
+        auto found = m_facts.constFind(key);
+        if (found == m_facts.cend())
+            found = m_facts.insert(key, {displayName(groupTitle), AdultContent::isAdultCategory(groupTitle)});
+        return *found;
+    }
+
+private:
+    QHash<QString, GroupFacts> m_facts;
+};
+
+// Entries collected per category name in first-seen order, sorted by name at the end.
+class MapBuilder
+{
+public:
+    void add(const QString &name, const Channel &entry)
+    {
+        auto found = m_positions.constFind(name);
+        if (found == m_positions.cend()) {
+            found = m_positions.insert(name, m_lists.size());
+            m_lists.append({name, {}});
+        }
+        m_lists[*found].second.append(entry);
+    }
+
+    CategoryMap finish()
+    {
+        CategoryMap map;
+        map.reserve(m_lists.size());
+        for (auto &[name, entries] : m_lists)
+            map.append({name, makeChannelList(std::move(entries))});
+        std::sort(map.begin(), map.end(),
+                  [](const Category &left, const Category &right) { return left.name < right.name; });
+        return map;
+    }
+
+private:
+    QHash<QString, qsizetype> m_positions;
+    QList<std::pair<QString, QList<Channel>>> m_lists;
+};
+
+// One pass over a list: the ordinary categories (neither the group nor the title adult), the adult
+// ones (the group adult; the title is not consulted) and, when asked, the ordinary entries by title.
+struct Split
+{
+    CategoryMap ordinary;
+    CategoryMap adult;
+    TitleIndex titles;
+};
+
+Split split(const QList<Channel> &entries, bool indexTitles)
+{
+    GroupFactsCache facts;
+    MapBuilder ordinary;
+    MapBuilder adult;
+    Split result;
+    for (const Channel &entry : entries) {
+        const GroupFacts &group = facts.of(entry.groupTitle);
+        if (group.adultCategory) {
+            adult.add(group.name, entry);
+        } else if (!AdultContent::isAdultName(entry.name)) {
+            ordinary.add(group.name, entry);
+            if (indexTitles)
+                result.titles[TmdbService::normalizeForGrouping(entry.name)].append(entry);
+        }
+    }
+    result.ordinary = ordinary.finish();
+    result.adult = adult.finish();
+    return result;
+}
+
+} // namespace
+
+QString displayName(const std::optional<QString> &groupTitle)
+{
+    static const QRegularExpression prefix(QStringLiteral("^.+?\\s[Il|]\\s+"));
+    const QString raw = groupTitle && !groupTitle->isEmpty() ? *groupTitle : QStringLiteral("Outros");
+    const QRegularExpressionMatch match = prefix.match(raw);
+    if (!match.hasMatch())
+        return raw.trimmed().isEmpty() ? raw : raw.trimmed();
+    const QString stripped = raw.mid(match.capturedLength()).trimmed();
+    return stripped.isEmpty() ? raw : stripped;
+}
+
+CategoryMap groupBy(const QList<Channel> &entries, bool adultsOnly)
+{
+    Split result = split(entries, false);
+    return adultsOnly ? std::move(result.adult) : std::move(result.ordinary);
+}
+
+bool isKids(const QString &name)
+{
+    static const QStringList words {"anime",    "animes",   "desenho",  "desenhos",
+                                    "aventura", "animacao", "animação", "infantil"};
+    const QString lower = name.toLower();
+    return std::any_of(words.cbegin(), words.cend(),
+                       [&](const QString &word) { return lower.contains(word); });
+}
+
+CategoryMap kidsCategories(const CategoryMap &movies, const CategoryMap &series)
+{
+    CategoryMap kids;
+    QHash<QString, qsizetype> positions;
+    for (const Category &category : movies) {
+        if (isKids(category.name)) {
+            positions.insert(category.name, kids.size());
+            kids.append(category);
+        }
+    }
+    for (const Category &category : series) {
+        if (!isKids(category.name))
+            continue;
+        if (const auto found = positions.constFind(category.name); found != positions.cend())
+            kids[*found] = category;
+        else
+            kids.append(category);
+    }
+    return kids;
+}
+
+HomeMaps buildHomeMaps(const QList<Channel> &visibleMovies, const QList<Channel> &visibleSeries,
+                       const QList<Channel> &channels)
+{
+    HomeMaps maps;
+    // Films are most of a catalogue: they are filed on a second worker meanwhile.
+    QFuture<Split> moviesDone
+        = QtConcurrent::run(&WorkerPool::pool(), [&visibleMovies] { return split(visibleMovies, true); });
+    Split series = split(visibleSeries, true);
+    Split movies = moviesDone.result();
+    maps.movies = std::move(movies.ordinary);
+    maps.adultMovies = std::move(movies.adult);
+    maps.movieTitles = std::move(movies.titles);
+    maps.series = std::move(series.ordinary);
+    maps.adultSeries = std::move(series.adult);
+    maps.seriesTitles = std::move(series.titles);
+    maps.adultLive = groupBy(channels, true);
+    maps.kids = kidsCategories(maps.movies, maps.series);
+    return maps;
+}
+
+const Category *find(const CategoryMap &map, const QString &name)
+{
+    const auto found = std::find_if(map.cbegin(), map.cend(),
+                                    [&](const Category &category) { return category.name == name; });
+    return found == map.cend() ? nullptr : &*found;
+}
+
+} // namespace HomeCategories

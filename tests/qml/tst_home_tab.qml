@@ -1,0 +1,114 @@
+import QtQuick
+import QtTest
+import Tuvora
+
+// The home pages' keys and focus on the real catalogue state (a small stored catalogue of films,
+// series and channels).
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    Component {
+        id: tabComponent
+        HomeTab { anchors.fill: parent }
+    }
+
+    SignalSpy { id: openSpy; target: ContentOpener; signalName: "opened" }
+
+    TestCase {
+        name: "HomeTab"
+        when: windowShown
+
+        property var tab
+
+        function initTestCase() {
+            testEnvironment.restoreHomeCatalogue()
+        }
+        function makeTab(filter) {
+            tab = createTemporaryObject(tabComponent, root, { filter: filter })
+            verify(tab)
+            tryVerify(() => !tab.controller.loading, 5000)
+            openSpy.clear()
+            return tab
+        }
+        function press(key) { testEnvironment.pressKey(root.Window.window, key, false) }
+        function section(kind) {
+            for (let i = 0; i < tab.page.count; ++i) {
+                const item = tab.page.itemAtIndex(i)
+                if (item && item.kind === kind)
+                    return item.item
+            }
+            return null
+        }
+        function focused() { return root.Window.window.activeFocusItem }
+
+        function sectionAt(key) {
+            // The maps of an earlier test's catalogue stay on show until this one's are built.
+            tryVerify(() => tab.controller.page.indexOfKey(key) >= 0, 5000, "no section " + key)
+            const index = tab.controller.page.indexOfKey(key)
+            tab.page.positionViewAtIndex(index, ListView.Contain)
+            tab.page.forceLayout()
+            const section = tab.page.itemAtIndex(index)
+            verify(section, "section " + key + " not built")
+            return section.item
+        }
+
+        function test_startFocusesTheFirstSection() {
+            makeTab("all")
+            tab.resetFocus()
+            // No trending list offline and no featured title yet: the streaming row is first.
+            verify(sectionAt("streaming:").list.activeFocus)
+        }
+
+        function test_rowKeysAndOpening() {
+            makeTab("all")
+            const row = sectionAt("row:movies:Comédia")
+            row.takeFocus(false)
+            verify(row.list.activeFocus)
+            // Left on the first card is left to the main screen.
+            press(Qt.Key_Left)
+            compare(row.currentIndex, 0)
+            verify(row.list.activeFocus)
+            for (let i = 0; i < 12; ++i)
+                press(Qt.Key_Right)
+            // Ten posters, then the see-all card, where Right changes nothing.
+            compare(row.currentIndex, 10)
+            press(Qt.Key_Left)
+            press(Qt.Key_Return)
+            compare(openSpy.count, 1)
+            compare(openSpy.signalArguments[0][0].page, "movie")
+            compare(openSpy.signalArguments[0][0].channel.name, "Comédia 10 (2010)")
+            // The focus stays on the poster that opened the title.
+            verify(row.list.activeFocus)
+            compare(row.currentIndex, 9)
+            press(Qt.Key_Up)
+            verify(row.titleLine.activeFocus)
+            press(Qt.Key_Down)
+            press(Qt.Key_Down)
+            verify(!row.list.activeFocus, "Down leaves the row")
+        }
+
+        function test_selectorOpensAndClosesTheGrid() {
+            makeTab("movies")
+            const selector = sectionAt("selector:")
+            selector.takeFocus(true)
+            compare(tab.controller.selectorNames[0], "Todas")
+            press(Qt.Key_Right)
+            compare(tab.controller.openCategory, "Ação")
+            // Only the selector and the grid are left; Down goes into the grid.
+            compare(tab.controller.page.count, 2)
+            verify(selector.activeFocus)
+            press(Qt.Key_Down)
+            const grid = sectionAt("grid:")
+            verify(grid.view.activeFocus)
+            press(Qt.Key_Left)
+            verify(grid.view.activeFocus, "Left in the first column is not handled by the grid")
+            press(Qt.Key_Up)
+            verify(selector.activeFocus)
+            press(Qt.Key_Left)
+            compare(tab.controller.openCategory, "")
+            verify(tab.controller.page.count > 2, "the banner and the rows are back")
+        }
+    }
+}
