@@ -2,8 +2,10 @@
 
 #include "models/playlist.h"
 #include "providers/catalogue_index.h"
+#include "services/xtream_service.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 // Everything the catalogue state shows for one account, read and indexed off the UI thread.
 struct CatalogueSnapshot
@@ -29,6 +31,12 @@ QCoro::Task<VisibleViews> buildViews(QStringList groups, ChannelList movies, Cha
 // Downloads live channels, movies and series (in that order, each completely) and only then
 // replaces the stored catalogue in one transaction that keeps the favourite marks by stream id and
 // sets the last download time. A failed download changes nothing stored.
-QCoro::Task<> downloadAndStore(Playlist playlist);
+//
+// With Lists::Strict (a re-download) the answers that would wipe stored data fail the download
+// too: a list that is not an array, a category map that fails, and an empty list where entries of
+// that type are stored. checkpoint runs after every wait and throws to stop before anything is
+// stored.
+QCoro::Task<> downloadAndStore(Playlist playlist, XtreamService::Lists lists,
+                               std::function<void()> checkpoint);
 
 } // namespace CatalogueLoader

@@ -193,8 +193,7 @@ private slots:
     {
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
-        const Channel first = awaitResult(DatabaseService::getChannels(id, ContentType::live)).first();
-        awaitResult(DatabaseService::toggleFavorite(*first.id, true));
+        awaitResult(DatabaseService::setFavorite(id, "1", ContentType::live, true));
         const QSet<QString> favorites = awaitResult(DatabaseService::getFavoriteStreamIds(id));
         QCOMPARE(favorites, QSet<QString> {"1"});
 
@@ -212,8 +211,7 @@ private slots:
     {
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
-        awaitResult(DatabaseService::toggleFavorite(
-            *awaitResult(DatabaseService::getChannels(id, ContentType::live)).last().id, true));
+        awaitResult(DatabaseService::setFavorite(id, "2", ContentType::live, true));
         awaitResult(DatabaseService::replaceCatalogue(id, {entry(id, "2", "H"), entry(id, "3", "H")}));
         const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
         QCOMPARE(live.size(), 2);
@@ -228,7 +226,7 @@ private slots:
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
         const QList<Channel> before = awaitResult(DatabaseService::getChannels(id, ContentType::live));
-        awaitResult(DatabaseService::toggleFavorite(*before[0].id, true));
+        awaitResult(DatabaseService::setFavorite(id, "1", ContentType::live, true));
         // The store refuses one entry half-way through the new catalogue.
         rawDatabase().exec("CREATE TRIGGER refuse BEFORE INSERT ON channels WHEN NEW.stream_id = 'bad' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
