@@ -5,6 +5,7 @@
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
+#include "support/catalogue_fixture.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
 #include "support/fault_injection.h"
@@ -22,49 +23,10 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("demo");
-const QString kPassword = QStringLiteral("demo123");
+using namespace CatalogueFixture;
 
-// A server that accepts connections and never answers: every request to it times out. Counts the
-// connections so a test can prove that nobody asked it.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(&m_server);
-                ++m_connections;
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int connections() const { return m_connections; }
-
-private:
-    QTcpServer m_server;
-    int m_connections = 0;
-};
-
-// A loopback port nobody listens on: connecting to it is refused at once.
-QString refusedUrl()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
-QList<DnsEntry> serverList(const QStringList &urls)
-{
-    QList<DnsEntry> servers;
-    for (qsizetype i = 0; i < urls.size(); ++i)
-        servers.append(DnsEntry {i + 1, QStringLiteral("Servidor %1").arg(i + 1), urls.at(i)});
-    return servers;
-}
+const QString kUser = CatalogueFixture::user;
+const QString kPassword = CatalogueFixture::password;
 
 const Channel *findByStreamId(const ChannelList &list, const QString &streamId)
 {
@@ -135,8 +97,7 @@ void TestPlaylistProvider::initTestCase()
 
 void TestPlaylistProvider::init()
 {
-    for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
-        awaitResult(DatabaseService::deletePlaylist(*stored.id));
+    forgetEveryAccount();
     QVERIFY(clearFaults(*m_demo));
 }
 
