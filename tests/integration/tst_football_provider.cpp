@@ -121,11 +121,10 @@ private slots:
     // ends the loading state while the newer load runs.
     void olderLoadFinishingLastChangesNothing()
     {
-        QVERIFY(injectFault(*m_provider,
-                            QJsonObject {{"pathPrefix", "/api/football/fixtures"},
-                                         {"delayMs", 800},
-                                         {"status", 500},
-                                         {"count", 1}}));
+        QVERIFY(injectFault(
+            *m_provider,
+            QJsonObject {
+                {"pathPrefix", "/api/football/fixtures"}, {"delayMs", 800}, {"status", 500}, {"count", 1}}));
         FootballProvider football;
         QList<bool> loadingSeen;
         connect(&football, &FootballProvider::changed, this,

@@ -78,7 +78,8 @@ struct StoredState
         for (const Playlist &account : state.accounts) {
             for (const QString &type : {ContentType::live, ContentType::movie, ContentType::series})
                 state.entries.append(awaitResult(DatabaseService::getChannels(*account.id, type)));
-            for (const HiddenCategoryRow &row : awaitResult(DatabaseService::getHiddenCategories(*account.id)))
+            for (const HiddenCategoryRow &row :
+                 awaitResult(DatabaseService::getHiddenCategories(*account.id)))
                 state.hidden.append({row.groupTitle, row.contentType});
         }
         state.pin = awaitResult(DatabaseService::getSetting(QStringLiteral("adult_pin")));
