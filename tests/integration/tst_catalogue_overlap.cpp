@@ -115,16 +115,17 @@ void TestCatalogueOverlap::logoutDuringSyncStoresNothing()
     QCoro::Task<> sync = provider.syncPlaylist(*provider.currentPlaylist());
     QTest::qWait(300);
     awaitResult(provider.logout());
-    QVERIFY(endsCancelled(std::move(sync)));
+    const bool cancelled = endsCancelled(std::move(sync));
 
+    QVERIFY(!databaseFileContains(password.toUtf8()));
+    QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+    for (const QString &type : {ContentType::live, ContentType::movie, ContentType::series})
+        QVERIFY(awaitResult(DatabaseService::getChannels(id, type)).isEmpty());
     QVERIFY(!provider.currentPlaylist());
     QVERIFY(provider.channels()->isEmpty());
     QVERIFY(provider.movies()->isEmpty());
     QVERIFY(!provider.isLoading());
-    QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
-    for (const QString &type : {ContentType::live, ContentType::movie, ContentType::series})
-        QVERIFY(awaitResult(DatabaseService::getChannels(id, type)).isEmpty());
-    QVERIFY(!databaseFileContains(password.toUtf8()));
+    QVERIFY(cancelled);
 }
 
 void TestCatalogueOverlap::logoutDuringSignInEndsSignedOut()
@@ -192,20 +193,21 @@ void TestCatalogueOverlap::twoQuickTogglesFlipTwice()
     const Channel entry = provider.channels()->at(4);
     QCoro::Task<> first = provider.toggleFavorite(entry);
     QCoro::Task<> second = provider.toggleFavorite(entry);
-    QCoro::Task<> third = provider.toggleFavorite(entry);
     awaitResult(std::move(first));
     awaitResult(std::move(second));
-    awaitResult(std::move(third));
-    QVERIFY(findByStreamId(provider.channels(), entry.streamId)->isFavorite);
-    QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
-             QSet<QString> {entry.streamId});
+    QVERIFY(!findByStreamId(provider.channels(), entry.streamId)->isFavorite);
+    QVERIFY(provider.favoriteChannels()->isEmpty());
+    QVERIFY(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)).isEmpty());
 
+    QCoro::Task<> third = provider.toggleFavorite(entry);
     QCoro::Task<> fourth = provider.toggleFavorite(entry);
     QCoro::Task<> fifth = provider.toggleFavorite(entry);
+    awaitResult(std::move(third));
     awaitResult(std::move(fourth));
     awaitResult(std::move(fifth));
     QVERIFY(findByStreamId(provider.channels(), entry.streamId)->isFavorite);
-    QCOMPARE(provider.favoriteChannels()->size(), 1);
+    QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
+             QSet<QString> {entry.streamId});
 }
 
 // Enter pressed twice on the login form: the second sign-in replaces the first, and one account
@@ -213,7 +215,13 @@ void TestCatalogueOverlap::twoQuickTogglesFlipTwice()
 void TestCatalogueOverlap::twoSignInsLeaveOneAccount()
 {
     PlaylistProvider provider;
-    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 600)));
+    // The first sign-in's credentials are answered late, while the second one downloads slowly.
+    QVERIFY(injectFault(*m_demo,
+                        {{"pathPrefix", "/player_api.php"},
+                         {"queryEndsWith", "password=" + password},
+                         {"delayMs", 300},
+                         {"count", 1}}));
+    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 700)));
     QCoro::Task<> first = provider.login(demoServer(), user, password);
     QCoro::Task<> second = provider.login(demoServer(), user, password);
     awaitResult(std::move(first));
@@ -227,6 +235,7 @@ void TestCatalogueOverlap::twoSignInsLeaveOneAccount()
     QVERIFY(stored.first().lastSync);
     QCOMPARE(provider.channels()->size(), 40);
     QCOMPARE(awaitResult(DatabaseService::getChannels(*stored.first().id, ContentType::live)).size(), 40);
+    QVERIFY(!databaseFileContains(password.toUtf8()));
 }
 
 void TestCatalogueOverlap::groupPickedDuringReloadStays()
