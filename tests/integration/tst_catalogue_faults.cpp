@@ -58,23 +58,14 @@ private slots:
 private:
     // Signs in and gives the account favourites, hidden categories and a PIN.
     void prepareAccount(PlaylistProvider &provider);
-    QString demoUrl() const { return m_demo->url(QString()); }
+    QString demoUrl() const { return m_setup.url(); }
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<DemoProvider> m_demo;
+    DemoSetup m_setup;
 };
 
 void TestCatalogueFaults::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    DatabaseService::setDatabaseFolder(m_folder.path());
-    m_demo = std::make_unique<DemoProvider>(
-        QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
-    QVERIFY(m_demo->started());
-    AppConfig config = AppConfig::defaults();
-    config.panelBaseUrl = m_demo->baseUrl().toString();
-    AppConfig::setCurrent(config);
+    QVERIFY(m_setup.start(QStringLiteral("small")));
 }
 
 void TestCatalogueFaults::init()
@@ -82,7 +73,7 @@ void TestCatalogueFaults::init()
     // Time-outs of a twentieth: sign-in 0.25 s, live list 1.5 s.
     Intervals::setScale(0.05);
     forgetEveryAccount();
-    QVERIFY(clearFaults(*m_demo));
+    QVERIFY(clearFaults(*m_setup.demo));
 }
 
 void TestCatalogueFaults::prepareAccount(PlaylistProvider &provider)
@@ -135,7 +126,7 @@ void TestCatalogueFaults::syncFaultsKeepEverything()
     if (fault.isEmpty())
         account.serverUrl = refusedUrl();
     else
-        QVERIFY(injectFault(*m_demo, fault));
+        QVERIFY(injectFault(*m_setup.demo, fault));
     QString failure;
     try {
         awaitResult(provider.syncPlaylist(account));
@@ -177,7 +168,7 @@ void TestCatalogueFaults::signInFaultsKeepTheStoredAccount()
     const ChannelList channels = provider.channels();
 
     if (!fault.isEmpty())
-        QVERIFY(injectFault(*m_demo, fault));
+        QVERIFY(injectFault(*m_setup.demo, fault));
     const QString server = fault.isEmpty() ? refusedUrl() : demoUrl();
     awaitResult(provider.login(serverList({server}), user, password));
     QCOMPARE(provider.errorText(), error);
@@ -203,7 +194,7 @@ void TestCatalogueFaults::signInCutShortResumesAtNextStart()
     awaitResult(DatabaseService::setSetting(QStringLiteral("adult_pin"), kPin));
     {
         PlaylistProvider provider;
-        QVERIFY(injectFault(*m_demo, fault));
+        QVERIFY(injectFault(*m_setup.demo, fault));
         awaitResult(provider.login(serverList({demoUrl()}), user, password));
         QVERIFY(provider.error());
         const StoredState stored = StoredState::read();
@@ -212,7 +203,7 @@ void TestCatalogueFaults::signInCutShortResumesAtNextStart()
         QVERIFY(stored.entries.isEmpty());
         QCOMPARE(stored.pin, kPin);
     }
-    QVERIFY(clearFaults(*m_demo));
+    QVERIFY(clearFaults(*m_setup.demo));
     PlaylistProvider restarted;
     QCoro::Task<bool> restoring = restarted.tryRestoreSession();
     QVERIFY(restarted.isLoading());
@@ -228,7 +219,8 @@ void TestCatalogueFaults::signInCutShortResumesAtNextStart()
 // A first sign-in keeps the lenient rules: a list answer that is not a list is an empty list.
 void TestCatalogueFaults::firstSignInTakesListsAsSent()
 {
-    QVERIFY(injectFault(*m_demo, listFault("get_vod_streams", {{"body", R"({"user_info": {"auth": 0}})"}})));
+    QVERIFY(injectFault(*m_setup.demo,
+                        listFault("get_vod_streams", {{"body", R"({"user_info": {"auth": 0}})"}})));
     PlaylistProvider provider;
     awaitResult(provider.login(serverList({demoUrl()}), user, password));
     QVERIFY(!provider.error());

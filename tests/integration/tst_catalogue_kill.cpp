@@ -28,13 +28,6 @@ const char *kChildFolder = "TUVORA_TEST_CHILD_FOLDER";
 const char *kChildServer = "TUVORA_TEST_CHILD_SERVER";
 const QString kPin = QStringLiteral("1357");
 
-void useDemoPanel(const QString &server)
-{
-    AppConfig config = AppConfig::defaults();
-    config.panelBaseUrl = server;
-    AppConfig::setCurrent(config);
-}
-
 // The child: signs in, or restores and syncs, and is killed on the way.
 int runChild(int argc, char **argv)
 {
@@ -69,20 +62,13 @@ private:
     // inside the transaction.
     bool killWhileStoring(const QString &mode);
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<DemoProvider> m_demo;
+    DemoSetup m_setup;
 };
 
 void TestCatalogueKill::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    DatabaseService::setDatabaseFolder(m_folder.path());
     // Enough entries that storing them takes a while.
-    m_demo = std::make_unique<DemoProvider>(
-        QStringList {QStringLiteral("--catalogue"), QStringLiteral("medium")});
-    QVERIFY(m_demo->started());
-    useDemoPanel(m_demo->url(QString()));
+    QVERIFY(m_setup.start(QStringLiteral("medium")));
 }
 
 void TestCatalogueKill::init()
@@ -96,8 +82,8 @@ bool TestCatalogueKill::killWhileStoring(const QString &mode)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kChildMode, mode);
-    environment.insert(kChildFolder, m_folder.path());
-    environment.insert(kChildServer, m_demo->url(QString()));
+    environment.insert(kChildFolder, m_setup.folder.path());
+    environment.insert(kChildServer, m_setup.url());
     environment.insert("QT_LOGGING_RULES", "tuvora.catalogue.debug=true");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -130,7 +116,7 @@ void TestCatalogueKill::killDuringSyncKeepsEverything()
 {
     {
         PlaylistProvider provider;
-        awaitResult(provider.login(serverList({m_demo->url(QString())}), user, password));
+        awaitResult(provider.login(serverList({m_setup.url()}), user, password));
         QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
         awaitResult(provider.toggleFavorite(provider.channels()->at(10)));
         awaitResult(provider.toggleFavorite(provider.series()->at(3)));

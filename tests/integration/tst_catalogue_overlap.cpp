@@ -70,23 +70,14 @@ private slots:
 
 private:
     void signIn(PlaylistProvider &provider);
-    QList<DnsEntry> demoServer() const { return serverList({m_demo->url(QString())}); }
+    QList<DnsEntry> demoServer() const { return serverList({m_setup.url()}); }
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<DemoProvider> m_demo;
+    DemoSetup m_setup;
 };
 
 void TestCatalogueOverlap::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    DatabaseService::setDatabaseFolder(m_folder.path());
-    m_demo = std::make_unique<DemoProvider>(
-        QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
-    QVERIFY(m_demo->started());
-    AppConfig config = AppConfig::defaults();
-    config.panelBaseUrl = m_demo->baseUrl().toString();
-    AppConfig::setCurrent(config);
+    QVERIFY(m_setup.start(QStringLiteral("small")));
 }
 
 void TestCatalogueOverlap::init()
@@ -94,7 +85,7 @@ void TestCatalogueOverlap::init()
     // Time-outs of a tenth: a list may take 3 s, a category map 1.5 s.
     Intervals::setScale(0.1);
     forgetEveryAccount();
-    QVERIFY(clearFaults(*m_demo));
+    QVERIFY(clearFaults(*m_setup.demo));
 }
 
 void TestCatalogueOverlap::signIn(PlaylistProvider &provider)
@@ -111,7 +102,7 @@ void TestCatalogueOverlap::logoutDuringSyncStoresNothing()
     PlaylistProvider provider;
     signIn(provider);
     const qint64 id = *provider.currentPlaylist()->id;
-    QVERIFY(injectFault(*m_demo, slowList("get_vod_streams", 1000)));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_vod_streams", 1000)));
     QCoro::Task<> sync = provider.syncPlaylist(*provider.currentPlaylist());
     QTest::qWait(300);
     awaitResult(provider.logout());
@@ -131,7 +122,7 @@ void TestCatalogueOverlap::logoutDuringSyncStoresNothing()
 void TestCatalogueOverlap::logoutDuringSignInEndsSignedOut()
 {
     PlaylistProvider provider;
-    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 1000)));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_live_streams", 1000)));
     QCoro::Task<> login = provider.login(demoServer(), user, password);
     QTest::qWait(300);
     awaitResult(provider.logout());
@@ -149,8 +140,8 @@ void TestCatalogueOverlap::logoutDuringSignInEndsSignedOut()
 void TestCatalogueOverlap::logoutDuringResumedRestoreEndsSignedOut()
 {
     awaitResult(DatabaseService::insertPlaylist(
-        {std::nullopt, QStringLiteral("default"), m_demo->url(QString()), user, password, std::nullopt}));
-    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 1000)));
+        {std::nullopt, QStringLiteral("default"), m_setup.url(), user, password, std::nullopt}));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_live_streams", 1000)));
     PlaylistProvider provider;
     QCoro::Task<bool> restoring = provider.tryRestoreSession();
     QTest::qWait(300);
@@ -171,7 +162,7 @@ void TestCatalogueOverlap::favouritesSurviveASync()
     signIn(provider);
     const Channel during = provider.channels()->at(1);
     const Channel stale = provider.movies()->at(2);
-    QVERIFY(injectFault(*m_demo, slowList("get_series", 800)));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_series", 800)));
     QCoro::Task<> sync = provider.syncPlaylist(*provider.currentPlaylist());
     QTest::qWait(200);
     awaitResult(provider.toggleFavorite(during));
@@ -216,12 +207,12 @@ void TestCatalogueOverlap::twoSignInsLeaveOneAccount()
 {
     PlaylistProvider provider;
     // The first sign-in's credentials are answered late, while the second one downloads slowly.
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         {{"pathPrefix", "/player_api.php"},
                          {"queryEndsWith", "password=" + password},
                          {"delayMs", 300},
                          {"count", 1}}));
-    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 700)));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_live_streams", 700)));
     QCoro::Task<> first = provider.login(demoServer(), user, password);
     QCoro::Task<> second = provider.login(demoServer(), user, password);
     awaitResult(std::move(first));
@@ -262,7 +253,7 @@ void TestCatalogueOverlap::overlappingSyncsKeepLoadingToTheEnd()
         if (loading.isEmpty() || loading.last() != provider.isLoading())
             loading.append(provider.isLoading());
     });
-    QVERIFY(injectFault(*m_demo, slowList("get_live_streams", 600)));
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_live_streams", 600)));
     QCoro::Task<> first = provider.syncPlaylist(*provider.currentPlaylist());
     QCoro::Task<> second = provider.syncPlaylist(*provider.currentPlaylist());
     awaitResult(std::move(first));
@@ -278,12 +269,12 @@ void TestCatalogueOverlap::listWaitsForItsCategoryMap()
 {
     PlaylistProvider provider;
     signIn(provider);
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         {{"pathPrefix", "/player_api.php"},
                          {"queryContains", "get_live_categories"},
                          {"status", 500},
                          {"count", 1}}));
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         {{"pathPrefix", "/player_api.php"},
                          {"queryContains", "get_live_streams"},
                          {"body", R"([{"stream_id": 999, "name": "Sonda", "category_id": "1"}])"},
@@ -300,13 +291,13 @@ void TestCatalogueOverlap::listWaitsForItsCategoryMap()
 void TestCatalogueOverlap::waitingDownloadsLeaveTheWorkersFree()
 {
     Intervals::setScale(1.0);
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         {{"pathPrefix", "/player_api.php"},
                          {"queryContains", "get_live_streams"},
                          {"delayMs", 1500},
                          {"count", 2}}));
     const XtreamService server(
-        Playlist {1, QStringLiteral("default"), m_demo->url(QString()), user, password, std::nullopt});
+        Playlist {1, QStringLiteral("default"), m_setup.url(), user, password, std::nullopt});
     int finished = 0;
     const auto counted = [&finished](QCoro::Task<QList<Channel>> task) -> QCoro::Task<> {
         co_await std::move(task);

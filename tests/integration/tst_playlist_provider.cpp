@@ -56,7 +56,6 @@ class TestPlaylistProvider : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void adultPinDefaultsUntilStored();
     void loginErrors_data();
@@ -76,39 +75,24 @@ private:
     // Signs in with the demo account and checks that it worked.
     void signIn(PlaylistProvider &provider);
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<DemoProvider> m_demo;
+    DemoSetup m_setup;
 };
 
 void TestPlaylistProvider::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    DatabaseService::setDatabaseFolder(m_folder.path());
+    QVERIFY(m_setup.start(QStringLiteral("small")));
     Intervals::setScale(0.05);
-    m_demo = std::make_unique<DemoProvider>(
-        QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
-    QVERIFY(m_demo->started());
-    // Sign-in and logout reports go to the demo panel, never to a host outside this machine.
-    AppConfig config = AppConfig::defaults();
-    config.panelBaseUrl = m_demo->baseUrl().toString();
-    AppConfig::setCurrent(config);
 }
 
 void TestPlaylistProvider::init()
 {
     forgetEveryAccount();
-    QVERIFY(clearFaults(*m_demo));
-}
-
-void TestPlaylistProvider::cleanupTestCase()
-{
-    m_demo.reset();
+    QVERIFY(clearFaults(*m_setup.demo));
 }
 
 void TestPlaylistProvider::signIn(PlaylistProvider &provider)
 {
-    awaitResult(provider.login(serverList({m_demo->url(QString())}), kUser, kPassword));
+    awaitResult(provider.login(serverList({m_setup.url()}), kUser, kPassword));
     QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
     QVERIFY(provider.currentPlaylist());
     QVERIFY(!provider.isLoading());
@@ -155,7 +139,7 @@ void TestPlaylistProvider::loginErrors()
     SilentServer silent;
     QStringList urls;
     for (const QString &kind : servers)
-        urls << (kind == "silent" ? silent.url() : kind == "refused" ? refusedUrl() : m_demo->url(QString()));
+        urls << (kind == "silent" ? silent.url() : kind == "refused" ? refusedUrl() : m_setup.url());
 
     PlaylistProvider provider;
     QSignalSpy changes(&provider, &PlaylistProvider::changed);
@@ -176,7 +160,7 @@ void TestPlaylistProvider::expiredAccountStopsTheSearch()
     for (const QString &user : {QStringLiteral("vencido"), QStringLiteral("atrasado")}) {
         SilentServer next;
         PlaylistProvider provider;
-        awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
+        awaitResult(provider.login(serverList({m_setup.url(), next.url()}), user, kPassword));
         QCOMPARE(provider.errorText(),
                  QStringLiteral("Assinatura vencida. Entre em contato com seu provedor."));
         QVERIFY(!provider.isLoading());
@@ -263,7 +247,7 @@ void TestPlaylistProvider::favouritesFollowStreamIdsAcrossSync()
     QJsonArray live;
     for (const Channel &kept : {second, provider.channels()->at(2)})
         live.append(QJsonObject {{"stream_id", kept.streamId}, {"name", kept.name}, {"category_id", "1"}});
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         QJsonObject {{"pathPrefix", "/player_api.php"},
                                      {"queryContains", "get_live_streams"},
                                      {"body", QString::fromUtf8(QJsonDocument(live).toJson())},
@@ -300,7 +284,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
          {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_vod_streams"}, {"truncateAfter", 200}}},
     };
     for (const Case &c : cases) {
-        QVERIFY(injectFault(*m_demo, c.fault));
+        QVERIFY(injectFault(*m_setup.demo, c.fault));
         bool failed = false;
         try {
             awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
@@ -315,7 +299,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie)), storedMovies);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series)), storedSeries);
         QCOMPARE(awaitResult(DatabaseService::getPlaylists()).first().lastSync, lastSync);
-        QVERIFY(clearFaults(*m_demo));
+        QVERIFY(clearFaults(*m_setup.demo));
     }
 }
 
@@ -428,7 +412,7 @@ void TestPlaylistProvider::qmlEntryPoints()
 {
     PlaylistProvider provider;
     QSignalSpy loggedIn(&provider, &PlaylistProvider::loginFinished);
-    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_demo->url(QString())}};
+    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_setup.url()}};
     provider.startLogin({server}, kUser, kPassword);
     QVERIFY(loggedIn.wait(10000));
     QVERIFY(provider.hasPlaylist());

@@ -1,20 +1,55 @@
 #pragma once
 
+#include "app/app_config.h"
 #include "models/dns_entry.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "support/coro_test.h"
+#include "support/demo_provider.h"
 
 #include <QFile>
 #include <QHostAddress>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 // Helpers for tests of the catalogue state against the demo provider and a real database.
 namespace CatalogueFixture {
 
 inline const QString user = QStringLiteral("demo");
 inline const QString password = QStringLiteral("demo123");
+
+// Sign-in and logout reports go to the demo panel, never to a host outside this machine.
+inline void useDemoPanel(const QString &demoUrl)
+{
+    AppConfig config = AppConfig::defaults();
+    config.panelBaseUrl = demoUrl;
+    AppConfig::setCurrent(config);
+}
+
+// The demo provider with one of its catalogues and a database folder of the test's own.
+struct DemoSetup
+{
+    QTemporaryDir folder;
+    std::unique_ptr<DemoProvider> demo;
+
+    // False when the folder or the provider did not come up.
+    bool start(const QString &catalogue)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!folder.isValid())
+            return false;
+        DatabaseService::setDatabaseFolder(folder.path());
+        demo = std::make_unique<DemoProvider>(QStringList {QStringLiteral("--catalogue"), catalogue});
+        if (!demo->started())
+            return false;
+        useDemoPanel(demo->url(QString()));
+        return true;
+    }
+
+    QString url() const { return demo->url(QString()); }
+};
 
 // A server that accepts connections and never answers: every request to it times out. Counts the
 // connections so a test can prove that nobody asked it.
