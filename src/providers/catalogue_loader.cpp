@@ -104,19 +104,27 @@ QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, Channe
 }
 
 QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, XtreamService::Lists lists,
-                                                std::function<void()> checkpoint)
+                                                std::function<void()> checkpoint, Progress progress)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("the account has no id"));
+    const auto step = [&progress](const QString &sentence) {
+        if (progress)
+            progress(sentence);
+    };
     QElapsedTimer clock;
     clock.start();
     const XtreamService server(playlist);
+    step(QStringLiteral("Baixando canais…"));
     QList<Channel> entries = co_await server.fetchLiveChannels(lists);
     checkpoint();
+    step(QStringLiteral("Baixando filmes…"));
     QList<Channel> movies = co_await server.fetchMovies(lists);
     checkpoint();
+    step(QStringLiteral("Baixando séries…"));
     QList<Channel> series = co_await server.fetchSeriesList(lists);
     checkpoint();
+    step(QStringLiteral("Salvando…"));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
                                    << movies.size() << "movies," << series.size() << "series in"
                                    << clock.elapsed() << "ms";

@@ -159,6 +159,14 @@ void PlaylistProvider::operationsChanged()
     emit changed();
 }
 
+void PlaylistProvider::setProgressText(const QString &text)
+{
+    if (text == m_progressText)
+        return;
+    m_progressText = text;
+    emit progressTextChanged();
+}
+
 void PlaylistProvider::setSelectedGroup(std::optional<QString> group)
 {
     if (group == m_selectedGroup)
@@ -199,7 +207,11 @@ QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (turn.cancelled() || !failure)
+    // A newer sign-in shows its own steps; a logout clears them.
+    if (turn.cancelled())
+        co_return;
+    setProgressText(QString());
+    if (!failure)
         co_return;
     m_error = userErrorText(failure);
     qCDebug(lcProvider).noquote() << "[PlaylistProvider] Sign-in failed after authentication:" << *m_error;
@@ -256,7 +268,8 @@ QCoro::Task<> PlaylistProvider::signIn(const Turn &turn, QList<DnsEntry> servers
     account.id = co_await DatabaseService::replacePlaylists(account);
     turn.check();
     m_currentPlaylist = account;
-    co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent);
+    co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
+    setProgressText(QStringLiteral("Carregando catálogo…"));
     co_await loadAdultPin();
     turn.check();
     co_await loadFromStore(turn, account);
@@ -281,16 +294,19 @@ QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
         // A sign-in that ended before its catalogue was stored (the program closed, the disk was
         // full): its download resumes now instead of opening an empty account.
         try {
-            co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent);
+            co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
         } catch (...) {
             if (!turn.cancelled()) {
+                setProgressText(QString());
                 m_error = userErrorText(std::current_exception());
                 emit changed();
             }
             throw;
         }
+        setProgressText(QStringLiteral("Carregando catálogo…"));
     }
     co_await loadFromStore(turn, account);
+    setProgressText(QString());
     co_return true;
 }
 
@@ -313,6 +329,7 @@ QCoro::Task<> PlaylistProvider::logout()
 
     m_currentPlaylist.reset();
     m_favoriteMarks.clear();
+    setProgressText(QString());
     auto released = std::make_tuple(std::exchange(m_channels, emptyChannelList()),
                                     std::exchange(m_movies, emptyChannelList()),
                                     std::exchange(m_series, emptyChannelList()));
@@ -357,10 +374,20 @@ QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
     co_await loadFromStore(turn, playlist);
 }
 
-QCoro::Task<> PlaylistProvider::downloadCatalogue(const Turn &turn, Playlist playlist,
-                                                  XtreamService::Lists lists)
+CatalogueLoader::Progress PlaylistProvider::progressReporter()
 {
-    auto storing = CatalogueLoader::downloadAndStore(playlist, lists, [&turn] { turn.check(); });
+    return [self = QPointer<PlaylistProvider>(this)](const QString &step) {
+        if (self)
+            self->setProgressText(step);
+    };
+}
+
+QCoro::Task<> PlaylistProvider::downloadCatalogue(const Turn &turn, Playlist playlist,
+                                                  XtreamService::Lists lists,
+                                                  CatalogueLoader::Progress progress)
+{
+    auto storing = CatalogueLoader::downloadAndStore(
+        playlist, lists, [&turn] { turn.check(); }, std::move(progress));
     co_await std::move(storing);
     turn.check();
     if (isCurrentAccount(playlist.id))

@@ -4,6 +4,7 @@
 #include "models/dns_entry.h"
 #include "models/playlist.h"
 #include "providers/catalogue_index.h"
+#include "providers/catalogue_loader.h"
 #include "providers/channel_list.h"
 #include "providers/channel_list_model.h"
 #include "providers/operation_queue.h"
@@ -37,6 +38,9 @@ class PlaylistProvider : public QObject
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    // The step a sign-in is at while it downloads and stores the catalogue ("Baixando canais…",
+    // "Salvando…" ...); empty otherwise.
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged)
     Q_PROPERTY(bool hasPlaylist READ hasPlaylist NOTIFY changed)
     // The signed-in account without its password: "id", "name", "server_url", "username", "last_sync".
     Q_PROPERTY(QVariantMap currentPlaylist READ currentPlaylistMap NOTIFY changed)
@@ -131,6 +135,7 @@ public:
     Q_INVOKABLE QVariantList variantsForName(const QString &name) const;
 
     QString errorText() const { return m_error.value_or(QString()); }
+    QString progressText() const { return m_progressText; }
     bool hasPlaylist() const { return m_currentPlaylist.has_value(); }
     QVariantMap currentPlaylistMap() const;
     QDateTime lastSync() const;
@@ -146,6 +151,7 @@ public:
 signals:
     void changed();
     void selectedGroupChanged();
+    void progressTextChanged();
     void nowWatchingChanged();
     void loginFinished();
     void restoreFinished(bool restored, const QString &failure);
@@ -158,10 +164,14 @@ private:
     using Turn = OperationQueue::Turn;
 
     void operationsChanged();
+    void setProgressText(const QString &text);
     void setSelectedGroup(std::optional<QString> group);
     bool isCurrentAccount(const std::optional<qint64> &playlistId) const;
     QCoro::Task<> signIn(const Turn &turn, QList<DnsEntry> servers, QString username, QString password);
-    QCoro::Task<> downloadCatalogue(const Turn &turn, Playlist playlist, XtreamService::Lists lists);
+    // Reports a download's steps in progressText (sign-in and a resumed sign-in).
+    CatalogueLoader::Progress progressReporter();
+    QCoro::Task<> downloadCatalogue(const Turn &turn, Playlist playlist, XtreamService::Lists lists,
+                                    CatalogueLoader::Progress progress = {});
     QCoro::Task<> loadFromStore(const Turn &turn, Playlist playlist);
     QCoro::Task<> applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks);
     FavoriteLists favoriteLists() const;
@@ -178,6 +188,7 @@ private:
     QString m_nowWatchingType;
     std::optional<QString> m_selectedGroup;
     std::optional<QString> m_error;
+    QString m_progressText;
     HiddenCategories m_hiddenCategories;
     QString m_adultPin;
     ChannelIndex m_index;

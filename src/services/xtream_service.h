@@ -22,7 +22,8 @@ public:
 
     explicit XtreamService(Playlist playlist);
 
-    // False for refused credentials; an expired account raises AppException with the expiry text.
+    // False for refused credentials; an expired account raises ExpiredAccountError with the expiry
+    // text or the panel's renewal message.
     QCoro::Task<bool> authenticate() const;
     QCoro::Task<QList<Channel>> fetchLiveChannels(Lists lists = Lists::AsSent) const;
     QCoro::Task<QList<Channel>> fetchMovies(Lists lists = Lists::AsSent) const;
