@@ -205,9 +205,16 @@ void TestCatalogueFaults::signInCutShortResumesAtNextStart()
     }
     QVERIFY(clearFaults(*m_setup.demo));
     PlaylistProvider restarted;
+    QStringList steps;
+    connect(&restarted, &PlaylistProvider::progressTextChanged, this,
+            [&] { steps.append(restarted.progressText()); });
     QCoro::Task<bool> restoring = restarted.tryRestoreSession();
     QVERIFY(restarted.isLoading());
     QVERIFY(awaitResult(std::move(restoring)));
+    // The start-up screen says what the resumed download is doing.
+    QCOMPARE(steps,
+             (QStringList {"Baixando canais…", "Baixando filmes…", "Baixando séries…", "Salvando…",
+                           "Carregando catálogo…", ""}));
     QCOMPARE(restarted.channels()->size(), 40);
     QCOMPARE(restarted.movies()->size(), 60);
     QCOMPARE(restarted.series()->size(), 12);
