@@ -21,7 +21,7 @@ struct ListCase
     const char *label;
     const char *categoriesAction;
     const char *listAction;
-    QCoro::Task<QList<Channel>> (XtreamService::*fetch)() const;
+    QCoro::Task<QList<Channel>> (XtreamService::*fetch)(XtreamService::Lists) const;
 };
 
 Http::Response download(const QString &url)
@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     for (const ListCase &list : lists) {
         // Warm-up: the provider builds its lists on first use, worker threads make their network managers.
         const qsizetype bytes = download(urls.action(QLatin1String(list.listAction))).body.size();
-        awaitResult((service.*list.fetch)());
-        awaitResult((service.*list.fetch)());
+        awaitResult((service.*list.fetch)(XtreamService::Lists::AsSent));
+        awaitResult((service.*list.fetch)(XtreamService::Lists::AsSent));
         double best = 1e12;
         double bestFloor = 1e12;
         qsizetype entries = 0;
@@ -81,7 +81,9 @@ int main(int argc, char *argv[])
             // The list outlives the stall meter: what the caller later does with it is not the fetch's cost.
             QList<Channel> built;
             Bench::StallMeter stalls;
-            best = std::min(best, Bench::timeMs([&] { built = awaitResult((service.*list.fetch)()); }));
+            best = std::min(best, Bench::timeMs([&] {
+                                built = awaitResult((service.*list.fetch)(XtreamService::Lists::AsSent));
+                            }));
             entries = built.size();
             longestStall = std::max(longestStall, stalls.longestMs());
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))

@@ -71,14 +71,16 @@ std::optional<QList<Channel>> MovieVariants::find(const QString &key) const
 }
 
 namespace {
-// Replaces, in a copy of the list, the first entry with that id by its copy with the new flag; the
-// list itself when no entry has the id.
-ChannelList withFavoriteFlag(const ChannelList &list, qint64 id, bool favorite)
+// Replaces, in a copy of the list, the first entry the mark is for by its copy with the new flag;
+// the list itself when no entry matches or the entry already carries the flag.
+ChannelList withFavoriteFlag(const ChannelList &list, const FavoriteMark &mark)
 {
     for (qsizetype i = 0; i < list->size(); ++i) {
-        if (list->at(i).id == id) {
+        if (mark.matches(list->at(i))) {
+            if (list->at(i).isFavorite == mark.favorite)
+                return list;
             QList<Channel> changed = *list;
-            changed[i] = changed.at(i).copyWith(favorite);
+            changed[i] = changed.at(i).copyWith(mark.favorite);
             return makeChannelList(std::move(changed));
         }
     }
@@ -86,27 +88,31 @@ ChannelList withFavoriteFlag(const ChannelList &list, qint64 id, bool favorite)
 }
 } // namespace
 
-FavoriteChange applyFavorite(const ChannelList &channels, const ChannelList &movies,
-                             const ChannelList &series, const QHash<QString, ChannelList> &channelsByGroup,
-                             qint64 id, bool favorite)
+FavoriteLists withFavoriteMarks(FavoriteLists lists, const QList<FavoriteMark> &marks)
 {
-    FavoriteChange change {channels, movies, series, {}, {}, {}};
-    // Ids are unique across the three lists, so at most one of them is copied.
-    change.channels = withFavoriteFlag(channels, id, favorite);
-    if (change.channels == channels)
-        change.movies = withFavoriteFlag(movies, id, favorite);
-    if (change.channels == channels && change.movies == movies)
-        change.series = withFavoriteFlag(series, id, favorite);
-    for (auto it = channelsByGroup.cbegin(); it != channelsByGroup.cend(); ++it) {
-        ChannelList replaced = withFavoriteFlag(it.value(), id, favorite);
-        if (replaced != it.value()) {
-            change.group = it.key();
-            change.groupList = std::move(replaced);
-            break;
+    for (const FavoriteMark &mark : marks) {
+        if (mark.contentType == ContentType::movie) {
+            lists.movies = withFavoriteFlag(lists.movies, mark);
+            continue;
         }
+        if (mark.contentType == ContentType::series) {
+            lists.series = withFavoriteFlag(lists.series, mark);
+            continue;
+        }
+        const ChannelList before = lists.channels;
+        lists.channels = withFavoriteFlag(before, mark);
+        if (lists.channels == before)
+            continue;
+        for (auto it = lists.channelsByGroup.begin(); it != lists.channelsByGroup.end(); ++it) {
+            ChannelList replaced = withFavoriteFlag(it.value(), mark);
+            if (replaced != it.value()) {
+                it.value() = std::move(replaced);
+                break;
+            }
+        }
+        lists.favoriteChannels = favouritesOf(*lists.channels);
     }
-    change.favoriteChannels = favouritesOf(*change.channels);
-    return change;
+    return lists;
 }
 
 void shareRepeatedTexts(QList<Channel> &entries)

@@ -50,20 +50,37 @@ QStringList variantKeysOf(const ChannelList &movies, qsizetype begin, qsizetype 
 
 ChannelList favouritesOf(const QList<Channel> &channels);
 
-// The lists after one entry's favourite mark changed: in the first list holding the entry and in
-// its group's list, the entry is replaced by its copy with the new mark; lists without it are kept.
-struct FavoriteChange
+// A favourite mark as the user set it. Marks follow the entry's stream id and content type, never
+// its row id, which a re-download replaces.
+struct FavoriteMark
 {
-    ChannelList channels;
-    ChannelList movies;
-    ChannelList series;
-    QString group; // empty when no group list holds the entry
-    ChannelList groupList;
-    ChannelList favoriteChannels;
+    QString streamId;
+    QString contentType;
+    bool favorite = false;
+
+    bool matches(const Channel &entry) const
+    {
+        return entry.streamId == streamId && entry.contentType == contentType;
+    }
 };
-FavoriteChange applyFavorite(const ChannelList &channels, const ChannelList &movies,
-                             const ChannelList &series, const QHash<QString, ChannelList> &channelsByGroup,
-                             qint64 id, bool favorite);
+
+// The lists a favourite mark changes.
+struct FavoriteLists
+{
+    ChannelList channels = emptyChannelList();
+    ChannelList movies = emptyChannelList();
+    ChannelList series = emptyChannelList();
+    QHash<QString, ChannelList> channelsByGroup;
+    ChannelList favoriteChannels = emptyChannelList();
+
+    // The very same lists (compared by identity).
+    bool operator==(const FavoriteLists &) const = default;
+};
+
+// The lists with the marks applied in order: in the list of the mark's content type and, for a
+// live channel, in its group's list, the entry is replaced by its copy with the new mark; a list
+// without a change keeps its identity.
+FavoriteLists withFavoriteMarks(FavoriteLists lists, const QList<FavoriteMark> &marks);
 
 // Shares the text of repeated group titles and content types between entries: a catalogue read
 // from the database holds a separate copy in every row.

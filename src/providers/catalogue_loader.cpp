@@ -44,6 +44,21 @@ QCoro::Task<ChannelList> readEntries(qint64 playlistId, const QString &contentTy
     co_return co_await std::move(sharing);
 }
 
+// A re-download that brings no entries of a type the account has stored is taken for a server
+// fault, not for an emptied catalogue: storing it would delete every entry with its favourite mark.
+void refuseEmptying(const QHash<QString, qint64> &stored, const QString &contentType, qsizetype downloaded)
+{
+    if (downloaded > 0 || stored.value(contentType) == 0)
+        return;
+    static const QHash<QString, QString> names {{ContentType::live, QStringLiteral("canais")},
+                                                {ContentType::movie, QStringLiteral("filmes")},
+                                                {ContentType::series, QStringLiteral("séries")}};
+    throw AppException(QStringLiteral("O servidor enviou a lista de %1 vazia, mas há %2 itens guardados. "
+                                      "O catálogo guardado foi mantido.")
+                           .arg(names.value(contentType))
+                           .arg(stored.value(contentType)));
+}
+
 } // namespace
 
 QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
@@ -88,7 +103,8 @@ QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, Channe
     co_return co_await std::move(building);
 }
 
-QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, Progress progress)
+QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, XtreamService::Lists lists,
+                                                std::function<void()> checkpoint, Progress progress)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("the account has no id"));
@@ -100,15 +116,25 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, Progress prog
     clock.start();
     const XtreamService server(playlist);
     step(QStringLiteral("Baixando canais…"));
-    QList<Channel> entries = co_await server.fetchLiveChannels();
+    QList<Channel> entries = co_await server.fetchLiveChannels(lists);
+    checkpoint();
     step(QStringLiteral("Baixando filmes…"));
-    QList<Channel> movies = co_await server.fetchMovies();
+    QList<Channel> movies = co_await server.fetchMovies(lists);
+    checkpoint();
     step(QStringLiteral("Baixando séries…"));
-    QList<Channel> series = co_await server.fetchSeriesList();
+    QList<Channel> series = co_await server.fetchSeriesList(lists);
+    checkpoint();
     step(QStringLiteral("Salvando…"));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
                                    << movies.size() << "movies," << series.size() << "series in"
                                    << clock.elapsed() << "ms";
+    if (lists == XtreamService::Lists::Strict) {
+        const QHash<QString, qint64> stored = co_await DatabaseService::countEntries(*playlist.id);
+        checkpoint();
+        refuseEmptying(stored, ContentType::live, entries.size());
+        refuseEmptying(stored, ContentType::movie, movies.size());
+        refuseEmptying(stored, ContentType::series, series.size());
+    }
     auto joining = WorkerPool::run(
         [live = std::move(entries), movies = std::move(movies), series = std::move(series)]() mutable {
             live.reserve(live.size() + movies.size() + series.size());
@@ -117,6 +143,7 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, Progress prog
             return std::move(live);
         });
     QList<Channel> all = co_await std::move(joining);
+    checkpoint();
     const qint64 downloadMs = clock.elapsed();
     co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";

@@ -2,6 +2,7 @@
 
 #include "models/playlist.h"
 #include "providers/catalogue_index.h"
+#include "services/xtream_service.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -31,7 +32,13 @@ QCoro::Task<VisibleViews> buildViews(QStringList groups, ChannelList movies, Cha
 // replaces the stored catalogue in one transaction that keeps the favourite marks by stream id and
 // sets the last download time. A failed download changes nothing stored. progress, when given,
 // hears the sentence of each step as it starts ("Baixando canais…", ..., "Salvando…").
+//
+// With Lists::Strict (a re-download) the answers that would wipe stored data fail the download
+// too: a list that is not an array, a category map that fails, and an empty list where entries of
+// that type are stored. checkpoint runs after every wait and throws to stop before anything is
+// stored.
 using Progress = std::function<void(const QString &step)>;
-QCoro::Task<> downloadAndStore(Playlist playlist, Progress progress = {});
+QCoro::Task<> downloadAndStore(Playlist playlist, XtreamService::Lists lists,
+                               std::function<void()> checkpoint, Progress progress = {});
 
 } // namespace CatalogueLoader

@@ -19,7 +19,8 @@ FootballProvider::~FootballProvider() = default;
 
 QCoro::Task<> FootballProvider::loadTodayFixtures()
 {
-    m_isLoading = true;
+    const quint64 load = ++m_latestLoad;
+    ++m_loadsInFlight;
     m_error.reset();
     emit changed();
     // The request outlives a provider destroyed while it runs.
@@ -34,13 +35,15 @@ QCoro::Task<> FootballProvider::loadTodayFixtures()
     }
     if (!self)
         co_return;
-    if (fixtures) {
-        sortFixtures(*fixtures);
-        m_fixtures = std::move(*fixtures);
-    } else {
-        m_error = failureText(failure);
+    --m_loadsInFlight;
+    if (load == m_latestLoad) {
+        if (fixtures) {
+            sortFixtures(*fixtures);
+            m_fixtures = std::move(*fixtures);
+        } else {
+            m_error = failureText(failure);
+        }
     }
-    m_isLoading = false;
     emit changed();
 }
 

@@ -24,14 +24,15 @@ public:
     ~FootballProvider() override;
 
     // Never fails: a failure ends in error() and keeps the fixtures loaded before it. Loads may
-    // overlap; the last one to finish wins.
+    // overlap: only the most recently started one sets the fixtures or the error (an older answer
+    // arriving late changes nothing), and isLoading stays true while any load runs.
     QCoro::Task<> loadTodayFixtures();
     // Starts the periodic refresh again from now, replacing a running one.
     Q_INVOKABLE void startLiveRefresh();
     Q_INVOKABLE void stopLiveRefresh();
 
     const QList<FootballFixture> &fixtures() const { return m_fixtures; }
-    bool isLoading() const { return m_isLoading; }
+    bool isLoading() const { return m_loadsInFlight > 0; }
     const std::optional<QString> &error() const { return m_error; }
     bool isRefreshing() const { return m_refreshTimer.isActive(); }
 
@@ -45,7 +46,8 @@ private:
     QString errorText() const { return m_error.value_or(QString()); }
 
     QList<FootballFixture> m_fixtures;
-    bool m_isLoading = false;
+    int m_loadsInFlight = 0;
+    quint64 m_latestLoad = 0;
     std::optional<QString> m_error;
     QTimer m_refreshTimer;
 };

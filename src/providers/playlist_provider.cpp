@@ -25,6 +25,34 @@ const QString kNoServers = QStringLiteral("Nenhum servidor configurado. Contate 
 const QString kRefused = QStringLiteral("Usuário ou senha inválidos.");
 const QString kNoAnswer = QStringLiteral("Nenhum servidor respondeu. Verifique sua conexão.");
 
+// The operations on the catalogue state that never overlap.
+enum Operation : int { SignIn, Restore, Sync, Reload, Logout };
+
+// Whether a new operation cancels a running or waiting one; every other pair waits, in order.
+bool cancels(int newer, int older)
+{
+    switch (newer) {
+    case Logout:
+        // Whatever the others would still store or show belongs to an account that is going away,
+        // and the heartbeat's revocation must not wait for a download of a minute.
+        return true;
+    case SignIn:
+        // The new account replaces whatever a restore, sync, reload or earlier sign-in would bring
+        // (a second Enter means the newer credentials). A logout is waited for: its deletion must
+        // not meet the new account.
+        return older != Logout;
+    default:
+        // Restore, sync and reload read the stored account, so a later one sees what an earlier one
+        // stored: cancelling a sync would only throw a finished download away, and a reload is short.
+        return false;
+    }
+}
+
+bool showsLoading(int operation)
+{
+    return operation != Logout;
+}
+
 QString defaultAdultPin()
 {
     const QString configured = AppConfig::current().defaultAdultPin;
@@ -40,33 +68,59 @@ QVariantList toMaps(const QList<Channel> &entries)
     return maps;
 }
 
-// Awaits an operation started from QML and hands its outcome to done while the provider lives;
-// a failure is logged and given as its user-facing text.
+bool isCancellation(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationCancelled &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// How an operation started from QML ended: a cancelled one neither succeeded nor failed.
+struct Ending
+{
+    bool succeeded = false;
+    QString failure;
+};
+
+Ending endingOf(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return {true, {}};
+    if (isCancellation(failure))
+        return {};
+    const QString text = userErrorText(failure);
+    qCDebug(lcProvider).noquote() << "[PlaylistProvider] Operation failed:" << text;
+    return {false, text};
+}
+
+// Awaits an operation started from QML and hands its ending to done while the provider lives.
 template<typename T, typename Done>
 QCoro::Task<> reportWhenDone(QPointer<PlaylistProvider> self, QCoro::Task<T> task, Done done)
 {
-    QString failure;
+    std::exception_ptr failure;
     if constexpr (std::is_void_v<T>) {
         try {
             co_await std::move(task);
         } catch (...) {
-            failure = userErrorText(std::current_exception());
+            failure = std::current_exception();
         }
-        if (!failure.isEmpty())
-            qCDebug(lcProvider).noquote() << "[PlaylistProvider] Operation failed:" << failure;
+        const Ending ending = endingOf(failure);
         if (self)
-            done(failure);
+            done(ending);
     } else {
         std::optional<T> value;
         try {
             value = co_await std::move(task);
         } catch (...) {
-            failure = userErrorText(std::current_exception());
+            failure = std::current_exception();
         }
-        if (!failure.isEmpty())
-            qCDebug(lcProvider).noquote() << "[PlaylistProvider] Operation failed:" << failure;
+        const Ending ending = endingOf(failure);
         if (self)
-            done(value, failure);
+            done(value, ending);
     }
 }
 
@@ -80,6 +134,8 @@ PlaylistProvider::PlaylistProvider(QObject *parent)
     , m_filteredModel(new ChannelListModel(this))
     , m_moviesModel(new ChannelListModel(this))
     , m_seriesModel(new ChannelListModel(this))
+    , m_operations(cancels, [this] { operationsChanged(); })
+    , m_markTurns([](int, int) { return false; }, {})
 {
 }
 
@@ -94,9 +150,12 @@ PlaylistProvider::~PlaylistProvider()
                     std::move(m_views));
 }
 
-void PlaylistProvider::setLoading(bool loading)
+void PlaylistProvider::operationsChanged()
 {
-    m_isLoading = loading;
+    const bool loading = m_operations.inFlight(showsLoading) > 0;
+    if (loading == m_loadingShown)
+        return;
+    m_loadingShown = loading;
     emit changed();
 }
 
@@ -117,6 +176,11 @@ void PlaylistProvider::setSelectedGroup(std::optional<QString> group)
     emit selectedGroupChanged();
 }
 
+bool PlaylistProvider::isCurrentAccount(const std::optional<qint64> &playlistId) const
+{
+    return playlistId && m_currentPlaylist && m_currentPlaylist->id == playlistId;
+}
+
 void PlaylistProvider::refreshModels()
 {
     m_channelsModel->setList(m_channels);
@@ -126,17 +190,39 @@ void PlaylistProvider::refreshModels()
     m_seriesModel->setList(m_views.visibleSeries);
 }
 
-// Sign-in and session
+// Sign-in and session. Every step of an operation that awaits is followed by turn.check(): from
+// there on the operation knows that it still owns the state and that the provider still exists.
 
 QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username, QString password)
 {
-    QPointer<PlaylistProvider> self(this);
-    setLoading(true);
+    auto taking = m_operations.take(SignIn);
+    const Turn turn = co_await std::move(taking);
+    if (turn.cancelled())
+        co_return;
     m_error.reset();
+    emit changed();
+    std::exception_ptr failure;
+    try {
+        co_await signIn(turn, std::move(servers), username, std::move(password));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A newer sign-in shows its own steps; a logout clears them.
+    if (turn.cancelled())
+        co_return;
+    setProgressText(QString());
+    if (!failure)
+        co_return;
+    m_error = userErrorText(failure);
+    qCDebug(lcProvider).noquote() << "[PlaylistProvider] Sign-in failed after authentication:" << *m_error;
+    emit changed();
+}
 
+QCoro::Task<> PlaylistProvider::signIn(const Turn &turn, QList<DnsEntry> servers, QString username,
+                                       QString password)
+{
     if (servers.isEmpty()) {
         m_error = kNoServers;
-        setLoading(false);
         co_return;
     }
 
@@ -147,89 +233,88 @@ QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username,
         account = Playlist {std::nullopt, QStringLiteral("default"), server.url, username, password,
                             std::nullopt};
         std::exception_ptr failure;
+        bool accepted = false;
         try {
             const XtreamService candidate(account);
-            if (co_await candidate.authenticate()) {
-                chosen = server;
-                break;
-            }
-            refused = true;
-            qCDebug(lcProvider).noquote() << "[PlaylistProvider] Credentials refused by" << server.url;
+            auto asking = candidate.authenticate();
+            accepted = co_await std::move(asking);
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!self)
+        turn.check();
+        if (accepted) {
+            chosen = server;
+            break;
+        }
+        if (!failure) {
+            refused = true;
+            qCDebug(lcProvider).noquote() << "[PlaylistProvider] Credentials refused by" << server.url;
+            continue;
+        }
+        qCDebug(lcProvider).noquote()
+            << "[PlaylistProvider] Server" << server.url << "failed:" << userErrorText(failure);
+        if (isExpiredAccount(failure)) {
+            m_error = userErrorText(failure);
             co_return;
-        if (failure) {
-            qCDebug(lcProvider).noquote()
-                << "[PlaylistProvider] Server" << server.url << "failed:" << userErrorText(failure);
-            if (isExpiredAccount(failure)) {
-                m_error = userErrorText(failure);
-                setLoading(false);
-                co_return;
-            }
         }
     }
     if (!chosen) {
         m_error = refused ? kRefused : kNoAnswer;
-        setLoading(false);
         co_return;
     }
 
-    std::exception_ptr failure;
-    try {
-        for (const Playlist &stored : co_await DatabaseService::getPlaylists())
-            co_await DatabaseService::deletePlaylist(stored.id.value_or(0));
-        account.id = co_await DatabaseService::insertPlaylist(account);
-        if (!self)
-            co_return;
-        m_currentPlaylist = account;
-        const CatalogueLoader::Progress progress = [self](const QString &step) {
-            if (self)
-                self->setProgressText(step);
-        };
-        QCoro::Task<> download = CatalogueLoader::downloadAndStore(account, progress);
-        co_await std::move(download);
-        if (!self)
-            co_return;
-        if (m_currentPlaylist && m_currentPlaylist->id == account.id)
-            m_currentPlaylist->lastSync = LocalDateTime::now();
-        setProgressText(QStringLiteral("Carregando catálogo…"));
-        co_await loadAdultPin();
-        co_await loadChannels(*m_currentPlaylist);
-        // The panel report only decorates: it never delays or fails the sign-in.
-        [[maybe_unused]] QCoro::Task<> report = AdminPanelService::reportLoginEvent(username, chosen->id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        m_error = userErrorText(failure);
-        qCDebug(lcProvider).noquote()
-            << "[PlaylistProvider] Sign-in failed after authentication:" << *m_error;
-    }
-    setProgressText(QString());
-    setLoading(false);
+    // Deleting the old accounts and storing the new one is one storage job, so two sign-ins can
+    // never leave two accounts.
+    account.id = co_await DatabaseService::replacePlaylists(account);
+    turn.check();
+    m_currentPlaylist = account;
+    co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
+    setProgressText(QStringLiteral("Carregando catálogo…"));
+    co_await loadAdultPin();
+    turn.check();
+    co_await loadFromStore(turn, account);
+    // The panel report only decorates: it never delays or fails the sign-in.
+    [[maybe_unused]] QCoro::Task<> report = AdminPanelService::reportLoginEvent(username, chosen->id);
 }
 
 QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
 {
-    QPointer<PlaylistProvider> self(this);
+    auto taking = m_operations.take(Restore);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
     const QList<Playlist> stored = co_await DatabaseService::getPlaylists();
-    if (stored.isEmpty() || !self)
+    turn.check();
+    if (stored.isEmpty())
         co_return false;
-    m_currentPlaylist = stored.first();
+    const Playlist account = stored.first();
+    m_currentPlaylist = account;
     co_await loadAdultPin();
-    if (!self)
-        co_return false;
-    co_await loadChannels(*m_currentPlaylist);
+    turn.check();
+    if (!account.lastSync) {
+        // A sign-in that ended before its catalogue was stored (the program closed, the disk was
+        // full): its download resumes now instead of opening an empty account.
+        try {
+            co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
+        } catch (...) {
+            if (!turn.cancelled()) {
+                setProgressText(QString());
+                m_error = userErrorText(std::current_exception());
+                emit changed();
+            }
+            throw;
+        }
+        setProgressText(QStringLiteral("Carregando catálogo…"));
+    }
+    co_await loadFromStore(turn, account);
+    setProgressText(QString());
     co_return true;
 }
 
 QCoro::Task<> PlaylistProvider::logout()
 {
-    QPointer<PlaylistProvider> self(this);
+    auto taking = m_operations.take(Logout);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
     try {
         const QString deviceId = co_await DeviceService::getDeviceId();
         co_await AdminPanelService::notifyLogout(deviceId);
@@ -237,13 +322,14 @@ QCoro::Task<> PlaylistProvider::logout()
         qCDebug(lcProvider).noquote()
             << "[PlaylistProvider] Logout report failed:" << userErrorText(std::current_exception());
     }
+    turn.check();
     AppConfig::current().clearPresetAccount();
-    for (const Playlist &stored : co_await DatabaseService::getPlaylists())
-        co_await DatabaseService::deletePlaylist(stored.id.value_or(0));
-    if (!self)
-        co_return;
+    co_await DatabaseService::deleteAllPlaylists();
+    turn.check();
 
     m_currentPlaylist.reset();
+    m_favoriteMarks.clear();
+    setProgressText(QString());
     auto released = std::make_tuple(std::exchange(m_channels, emptyChannelList()),
                                     std::exchange(m_movies, emptyChannelList()),
                                     std::exchange(m_series, emptyChannelList()));
@@ -264,47 +350,86 @@ void PlaylistProvider::clearError()
 
 QCoro::Task<> PlaylistProvider::syncPlaylist(Playlist playlist)
 {
-    QPointer<PlaylistProvider> self(this);
-    setLoading(true);
+    auto taking = m_operations.take(Sync);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
+    // The account may have changed while the sync waited for its turn.
+    if (!isCurrentAccount(playlist.id))
+        throw OperationCancelled();
     m_error.reset();
-    try {
-        co_await CatalogueLoader::downloadAndStore(playlist);
-        if (!self)
-            co_return;
-        if (m_currentPlaylist && m_currentPlaylist->id == playlist.id)
-            m_currentPlaylist->lastSync = LocalDateTime::now();
-        co_await loadChannels(playlist);
-    } catch (...) {
-        if (self)
-            setLoading(false);
-        throw;
-    }
-    if (self)
-        setLoading(false);
+    emit changed();
+    co_await downloadCatalogue(turn, playlist, XtreamService::Lists::Strict);
+    co_await loadFromStore(turn, playlist);
 }
 
 QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("loadChannels needs a stored account"));
-    QPointer<PlaylistProvider> self(this);
-    setLoading(true);
-    const std::optional<QString> remembered = m_selectedGroup;
-    setSelectedGroup(std::nullopt);
+    auto taking = m_operations.take(Reload);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
+    if (!isCurrentAccount(playlist.id))
+        throw OperationCancelled();
+    co_await loadFromStore(turn, playlist);
+}
 
-    CatalogueSnapshot loaded;
-    try {
-        loaded = co_await CatalogueLoader::load(*playlist.id);
-    } catch (...) {
-        // The lists in memory are untouched: give back the selection and the controls.
-        if (self) {
-            setSelectedGroup(remembered);
-            setLoading(false);
+CatalogueLoader::Progress PlaylistProvider::progressReporter()
+{
+    return [self = QPointer<PlaylistProvider>(this)](const QString &step) {
+        if (self)
+            self->setProgressText(step);
+    };
+}
+
+QCoro::Task<> PlaylistProvider::downloadCatalogue(const Turn &turn, Playlist playlist,
+                                                  XtreamService::Lists lists,
+                                                  CatalogueLoader::Progress progress)
+{
+    auto storing = CatalogueLoader::downloadAndStore(
+        playlist, lists, [&turn] { turn.check(); }, std::move(progress));
+    co_await std::move(storing);
+    turn.check();
+    if (isCurrentAccount(playlist.id))
+        m_currentPlaylist->lastSync = LocalDateTime::now();
+}
+
+QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlist)
+{
+    // Marks set from here on may miss what is read below: they are applied to it again.
+    m_favoriteMarks.clear();
+    quint64 hiddenChanges = m_hiddenChanges;
+    auto loading = CatalogueLoader::load(*playlist.id);
+    CatalogueSnapshot loaded = co_await std::move(loading);
+    turn.check();
+    for (;;) {
+        if (hiddenChanges != m_hiddenChanges) {
+            hiddenChanges = m_hiddenChanges;
+            auto reading = DatabaseService::getHiddenCategories(*playlist.id);
+            loaded.hiddenCategories = groupHiddenCategories(co_await std::move(reading));
+            turn.check();
+            auto building = CatalogueLoader::buildViews(loaded.groups, loaded.movies, loaded.series,
+                                                        loaded.hiddenCategories);
+            loaded.views = co_await std::move(building);
+            turn.check();
+            continue;
         }
-        throw;
+        if (!m_favoriteMarks.isEmpty()) {
+            const QList<FavoriteMark> marks = std::exchange(m_favoriteMarks, {});
+            const FavoriteLists read {loaded.channels, loaded.movies, loaded.series,
+                                      loaded.index.channelsByGroup, loaded.index.favoriteChannels};
+            auto marking = WorkerPool::run([read, marks] { return withFavoriteMarks(read, marks); });
+            FavoriteLists marked = co_await std::move(marking);
+            turn.check();
+            loaded.channels = std::move(marked.channels);
+            loaded.movies = std::move(marked.movies);
+            loaded.series = std::move(marked.series);
+            loaded.index.channelsByGroup = std::move(marked.channelsByGroup);
+            loaded.index.favoriteChannels = std::move(marked.favoriteChannels);
+            continue;
+        }
+        break;
     }
-    if (!self)
-        co_return;
 
     // The replaced lists are freed on a worker, after the models have let go of them.
     auto released = std::make_tuple(
@@ -313,11 +438,12 @@ QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
         std::exchange(m_index, std::move(loaded.index)), std::exchange(m_views, std::move(loaded.views)));
     m_groups = std::move(loaded.groups);
     m_hiddenCategories = std::move(loaded.hiddenCategories);
+    // A group picked while the catalogue was read stays picked if it still exists.
+    if (m_selectedGroup && !m_groups.contains(*m_selectedGroup))
+        setSelectedGroup(std::nullopt);
     refreshModels();
     releaseOnWorker(std::move(released));
-    if (remembered && m_groups.contains(*remembered))
-        setSelectedGroup(remembered);
-    setLoading(false);
+    emit changed();
 }
 
 ChannelList PlaylistProvider::filteredChannels() const
@@ -358,42 +484,67 @@ QCoro::Task<> PlaylistProvider::toggleFavorite(Channel entry)
 {
     if (!entry.id)
         throw InternalError(QStringLiteral("only stored entries can be favourites"));
-    const qint64 id = *entry.id;
-    const bool favorite = !entry.isFavorite;
-    QPointer<PlaylistProvider> self(this);
-    co_await DatabaseService::toggleFavorite(id, favorite);
-
-    // Copying a list of 150,000 movies takes long enough to be felt, so the new lists are built on
-    // a worker from the lists of that moment; if another change swapped a list in meanwhile, the
-    // work is redone on the newer lists so no change is lost.
-    for (;;) {
-        if (!self)
-            co_return;
-        const ChannelList channels = m_channels, movies = m_movies, series = m_series;
-        const QHash<QString, ChannelList> byGroup = m_index.channelsByGroup;
-        auto applying = WorkerPool::run([channels, movies, series, byGroup, id, favorite] {
-            return applyFavorite(channels, movies, series, byGroup, id, favorite);
-        });
-        FavoriteChange change = co_await std::move(applying);
-        if (!self)
-            co_return;
-        if (channels != m_channels || movies != m_movies || series != m_series
-            || byGroup != m_index.channelsByGroup)
-            continue;
-
-        ChannelList groupBefore;
-        if (!change.group.isEmpty())
-            groupBefore = std::exchange(m_index.channelsByGroup[change.group], std::move(change.groupList));
-        auto released
-            = std::make_tuple(std::move(groupBefore), std::exchange(m_channels, std::move(change.channels)),
-                              std::exchange(m_movies, std::move(change.movies)),
-                              std::exchange(m_series, std::move(change.series)),
-                              std::exchange(m_index.favoriteChannels, std::move(change.favoriteChannels)));
-        refreshModels();
-        releaseOnWorker(std::move(released));
-        emit changed();
+    // Toggles take turns, and each reads the mark as the toggles before it left it: two quick
+    // toggles of one entry flip it twice.
+    auto taking = m_markTurns.take(0);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
+    if (!isCurrentAccount(entry.playlistId))
         co_return;
+    const ChannelList &list = entry.contentType == ContentType::movie ? m_movies
+        : entry.contentType == ContentType::series                    ? m_series
+                                                                      : m_channels;
+    const FavoriteMark unset {entry.streamId, entry.contentType, false};
+    const auto current = std::find_if(list->cbegin(), list->cend(),
+                                      [&](const Channel &candidate) { return unset.matches(candidate); });
+    if (current == list->cend())
+        co_return;
+    const FavoriteMark mark {entry.streamId, entry.contentType, !current->isFavorite};
+    // Noted in the same step as the write is queued: a reload reading after it sees the write, one
+    // reading before it gets the mark applied again.
+    m_favoriteMarks.append(mark);
+    auto storing
+        = DatabaseService::setFavorite(entry.playlistId, mark.streamId, mark.contentType, mark.favorite);
+    co_await std::move(storing);
+    turn.check();
+    if (!isCurrentAccount(entry.playlistId))
+        co_return;
+    auto applying = applyFavoriteMarks(turn, {mark});
+    co_await std::move(applying);
+}
+
+QCoro::Task<> PlaylistProvider::applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks)
+{
+    // Copying a list of 150,000 movies takes long enough to be felt, so the new lists are built on
+    // a worker from the lists of that moment; if a reload swapped lists in meanwhile, the work is
+    // redone on the newer lists.
+    for (;;) {
+        const FavoriteLists before = favoriteLists();
+        auto applying = WorkerPool::run([before, marks] { return withFavoriteMarks(before, marks); });
+        FavoriteLists after = co_await std::move(applying);
+        turn.check();
+        if (before == favoriteLists()) {
+            swapInFavoriteLists(std::move(after));
+            co_return;
+        }
     }
+}
+
+FavoriteLists PlaylistProvider::favoriteLists() const
+{
+    return {m_channels, m_movies, m_series, m_index.channelsByGroup, m_index.favoriteChannels};
+}
+
+void PlaylistProvider::swapInFavoriteLists(FavoriteLists lists)
+{
+    auto released = std::make_tuple(
+        std::exchange(m_channels, std::move(lists.channels)),
+        std::exchange(m_movies, std::move(lists.movies)), std::exchange(m_series, std::move(lists.series)),
+        std::exchange(m_index.channelsByGroup, std::move(lists.channelsByGroup)),
+        std::exchange(m_index.favoriteChannels, std::move(lists.favoriteChannels)));
+    refreshModels();
+    releaseOnWorker(std::move(released));
+    emit changed();
 }
 
 bool PlaylistProvider::isHiddenCategory(const QString &group, const QString &contentType) const
@@ -403,23 +554,41 @@ bool PlaylistProvider::isHiddenCategory(const QString &group, const QString &con
 
 QCoro::Task<> PlaylistProvider::toggleHiddenCategory(QString group, QString contentType)
 {
+    auto taking = m_markTurns.take(0);
+    const Turn turn = co_await std::move(taking);
+    turn.check();
     if (!m_currentPlaylist || !m_currentPlaylist->id)
         co_return;
     const qint64 playlistId = *m_currentPlaylist->id;
-    QPointer<PlaylistProvider> self(this);
-    co_await DatabaseService::toggleHiddenCategory(playlistId, group, contentType);
-    HiddenCategories hidden
-        = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
-    VisibleViews views = co_await CatalogueLoader::buildViews(m_groups, m_movies, m_series, hidden);
-    if (!self)
+    // Counted in the same step as the write is queued, like favourite marks.
+    ++m_hiddenChanges;
+    auto storing = DatabaseService::toggleHiddenCategory(playlistId, group, contentType);
+    co_await std::move(storing);
+    turn.check();
+    // The views are built from the lists of one moment; a reload that swaps lists in meanwhile
+    // makes the work start again on the newer ones.
+    for (;;) {
+        if (!isCurrentAccount(playlistId))
+            co_return;
+        auto reading = DatabaseService::getHiddenCategories(playlistId);
+        HiddenCategories hidden = groupHiddenCategories(co_await std::move(reading));
+        turn.check();
+        const QStringList groups = m_groups;
+        const ChannelList movies = m_movies, series = m_series;
+        auto building = CatalogueLoader::buildViews(groups, movies, series, hidden);
+        VisibleViews views = co_await std::move(building);
+        turn.check();
+        if (groups != m_groups || movies != m_movies || series != m_series)
+            continue;
+        m_hiddenCategories = std::move(hidden);
+        VisibleViews released = std::exchange(m_views, std::move(views));
+        if (m_selectedGroup && isHiddenCategory(*m_selectedGroup, ContentType::live))
+            setSelectedGroup(std::nullopt);
+        refreshModels();
+        releaseOnWorker(std::move(released));
+        emit changed();
         co_return;
-    m_hiddenCategories = std::move(hidden);
-    VisibleViews released = std::exchange(m_views, std::move(views));
-    if (m_selectedGroup && isHiddenCategory(*m_selectedGroup, ContentType::live))
-        setSelectedGroup(std::nullopt);
-    refreshModels();
-    releaseOnWorker(std::move(released));
-    emit changed();
+    }
 }
 
 QCoro::Task<> PlaylistProvider::loadAdultPin()
@@ -469,19 +638,19 @@ void PlaylistProvider::startLogin(const QVariantList &servers, const QString &us
         return;
     }
     reportWhenDone(this, login(std::move(entries), username, password),
-                   [this](const QString &) { emit loginFinished(); });
+                   [this](const Ending &) { emit loginFinished(); });
 }
 
 void PlaylistProvider::startRestoreSession()
 {
-    reportWhenDone(this, tryRestoreSession(), [this](std::optional<bool> restored, const QString &failure) {
-        emit restoreFinished(restored.value_or(false), failure);
+    reportWhenDone(this, tryRestoreSession(), [this](std::optional<bool> restored, const Ending &ending) {
+        emit restoreFinished(restored.value_or(false), ending.failure);
     });
 }
 
 void PlaylistProvider::startLogout()
 {
-    reportWhenDone(this, logout(), [this](const QString &) { emit logoutFinished(); });
+    reportWhenDone(this, logout(), [this](const Ending &) { emit logoutFinished(); });
 }
 
 void PlaylistProvider::startSync()
@@ -491,7 +660,7 @@ void PlaylistProvider::startSync()
         return;
     }
     reportWhenDone(this, syncPlaylist(*m_currentPlaylist),
-                   [this](const QString &failure) { emit syncFinished(failure.isEmpty(), failure); });
+                   [this](const Ending &ending) { emit syncFinished(ending.succeeded, ending.failure); });
 }
 
 void PlaylistProvider::startLoadChannels()
@@ -501,7 +670,7 @@ void PlaylistProvider::startLoadChannels()
         return;
     }
     reportWhenDone(this, loadChannels(*m_currentPlaylist),
-                   [this](const QString &failure) { emit channelsLoaded(failure.isEmpty(), failure); });
+                   [this](const Ending &ending) { emit channelsLoaded(ending.succeeded, ending.failure); });
 }
 
 std::optional<Channel> PlaylistProvider::entryById(qint64 id) const
@@ -520,18 +689,18 @@ void PlaylistProvider::toggleFavoriteById(qint64 id)
     const std::optional<Channel> entry = entryById(id);
     if (!entry)
         return;
-    reportWhenDone(this, toggleFavorite(*entry), [](const QString &) {});
+    reportWhenDone(this, toggleFavorite(*entry), [](const Ending &) {});
 }
 
 void PlaylistProvider::startToggleHiddenCategory(const QString &group, const QString &contentType)
 {
-    reportWhenDone(this, toggleHiddenCategory(group, contentType), [](const QString &) {});
+    reportWhenDone(this, toggleHiddenCategory(group, contentType), [](const Ending &) {});
 }
 
 void PlaylistProvider::startSetAdultPin(const QString &pin)
 {
     reportWhenDone(this, setAdultPin(pin),
-                   [this](const QString &failure) { emit adultPinStored(failure.isEmpty()); });
+                   [this](const Ending &ending) { emit adultPinStored(ending.succeeded); });
 }
 
 void PlaylistProvider::setNowWatchingEntry(const QVariantMap &entry)

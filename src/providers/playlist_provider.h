@@ -4,8 +4,11 @@
 #include "models/dns_entry.h"
 #include "models/playlist.h"
 #include "providers/catalogue_index.h"
+#include "providers/catalogue_loader.h"
 #include "providers/channel_list.h"
 #include "providers/channel_list_model.h"
+#include "providers/operation_queue.h"
+#include "services/xtream_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -23,6 +26,13 @@
 // Lists are shared immutable vectors: a list is replaced, never edited, so screens may cache what
 // they built from a list for as long as the getter returns the same pointer. Downloading, storing
 // and indexing run off the UI thread; the UI thread only swaps finished lists in.
+//
+// Sign-in, restore, sync, reload and logout never overlap: they take turns, and a newer one either
+// waits for or cancels the running one (the rule and its reasons are at the top of the .cpp). A
+// cancelled operation ends at its next step without touching the store or the lists. Favourite and
+// hidden-category changes take turns among themselves, are stored by stream id and group title, and
+// survive a reload or sync that runs meanwhile. isLoading is true while any operation other than a
+// logout is running or waiting.
 class PlaylistProvider : public QObject
 {
     Q_OBJECT
@@ -59,9 +69,12 @@ public:
     Q_INVOKABLE void clearError();
 
     // Downloads the account's catalogue again; a failed download leaves the stored catalogue, the
-    // favourites and the lists in memory as they were and reaches the caller.
+    // favourites and the lists in memory as they were and reaches the caller. Answers that would
+    // empty the stored catalogue count as failures. Ends with OperationCancelled when the account is
+    // no longer the signed-in one by the time the sync's turn comes, or a logout cancels it.
     QCoro::Task<> syncPlaylist(Playlist playlist);
-    // Reloads everything of the account (which must have an id) from the database.
+    // Reloads everything of the account (which must have an id) from the database; the selected group
+    // stays unless the reloaded catalogue lacks it. Ends with OperationCancelled like syncPlaylist.
     QCoro::Task<> loadChannels(Playlist playlist);
 
     const std::optional<Playlist> &currentPlaylist() const { return m_currentPlaylist; }
@@ -69,7 +82,7 @@ public:
     const ChannelList &movies() const { return m_movies; }
     const ChannelList &series() const { return m_series; }
     const QStringList &groups() const { return m_groups; }
-    bool isLoading() const { return m_isLoading; }
+    bool isLoading() const { return m_loadingShown; }
     const std::optional<QString> &error() const { return m_error; }
     const HiddenCategories &hiddenCategories() const { return m_hiddenCategories; }
     const QString &adultPin() const { return m_adultPin; }
@@ -148,11 +161,21 @@ signals:
     void adultPinStored(bool succeeded);
 
 private:
-    void setLoading(bool loading);
+    using Turn = OperationQueue::Turn;
+
+    void operationsChanged();
     void setProgressText(const QString &text);
     void setSelectedGroup(std::optional<QString> group);
-    QCoro::Task<> downloadCatalogue(Playlist playlist);
-    QCoro::Task<> reloadHiddenCategories(qint64 playlistId);
+    bool isCurrentAccount(const std::optional<qint64> &playlistId) const;
+    QCoro::Task<> signIn(const Turn &turn, QList<DnsEntry> servers, QString username, QString password);
+    // Reports a download's steps in progressText (sign-in and a resumed sign-in).
+    CatalogueLoader::Progress progressReporter();
+    QCoro::Task<> downloadCatalogue(const Turn &turn, Playlist playlist, XtreamService::Lists lists,
+                                    CatalogueLoader::Progress progress = {});
+    QCoro::Task<> loadFromStore(const Turn &turn, Playlist playlist);
+    QCoro::Task<> applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks);
+    FavoriteLists favoriteLists() const;
+    void swapInFavoriteLists(FavoriteLists lists);
     void refreshModels();
 
     std::optional<Playlist> m_currentPlaylist;
@@ -160,7 +183,7 @@ private:
     ChannelList m_movies = emptyChannelList();
     ChannelList m_series = emptyChannelList();
     QStringList m_groups;
-    bool m_isLoading = false;
+    bool m_loadingShown = false;
     QString m_nowWatchingName;
     QString m_nowWatchingType;
     std::optional<QString> m_selectedGroup;
@@ -176,4 +199,13 @@ private:
     ChannelListModel *m_filteredModel;
     ChannelListModel *m_moviesModel;
     ChannelListModel *m_seriesModel;
+
+    // Favourite marks set since the running reload began reading: applied again to what it read.
+    QList<FavoriteMark> m_favoriteMarks;
+    // Counts hidden-category changes, so a reload that read the old set reads it again.
+    quint64 m_hiddenChanges = 0;
+
+    // Last: destroyed first, so no operation resumes into a half-destroyed object.
+    OperationQueue m_operations;
+    OperationQueue m_markTurns;
 };

@@ -172,6 +172,16 @@ std::optional<StreamUrlCredentials> credentialsOf(SQLite::Database &db, qint64 p
     return StreamUrlCredentials(query.row().requiredText(0), storedPassword(query.row().requiredText(1)));
 }
 
+// Refuses any write for an account that is not stored: its stream URLs would keep the password.
+StreamUrlCredentials storedAccountCredentials(SQLite::Database &db, qint64 playlistId)
+{
+    std::optional<StreamUrlCredentials> credentials = credentialsOf(db, playlistId);
+    if (!credentials)
+        throw DatabaseError(
+            QStringLiteral("A conta %1 não está mais guardada; nada foi gravado para ela.").arg(playlistId));
+    return std::move(*credentials);
+}
+
 void insertRows(SQLite::Database &db, const QList<Channel> &channels)
 {
     PreparedQuery insert(db, insertChannelSql());
@@ -181,14 +191,33 @@ void insertRows(SQLite::Database &db, const QList<Channel> &channels)
     for (const Channel &channel : channels) {
         if (channel.playlistId != credentialsAccount) {
             credentialsAccount = channel.playlistId;
-            credentials = credentialsOf(db, channel.playlistId);
+            credentials = storedAccountCredentials(db, channel.playlistId);
         }
         channel.writeColumns(binder);
-        if (credentials)
-            binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));
+        binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));
         insert.exec();
         insert.reset();
     }
+}
+
+qint64 insertAccount(SQLite::Database &db, const Playlist &playlist)
+{
+    PreparedQuery insert(
+        db, "INSERT INTO playlists (name, server_url, username, password, last_sync) VALUES (?, ?, ?, ?, ?)");
+    insert.bind(1, playlist.name);
+    insert.bind(2, playlist.serverUrl);
+    insert.bind(3, playlist.username);
+    insert.bind(4, SecretProtection::protect(playlist.password));
+    if (playlist.lastSync)
+        insert.bind(5, playlist.lastSync->toIsoString());
+    insert.exec();
+    return qint64(db.getLastInsertRowid());
+}
+
+void deleteAllAccounts(SQLite::Database &db)
+{
+    for (const char *sql : {"DELETE FROM playlists", "DELETE FROM channels", "DELETE FROM hidden_categories"})
+        db.exec(sql);
 }
 
 QSet<QString> favoriteStreamIds(SQLite::Database &db, qint64 playlistId)
@@ -270,19 +299,8 @@ QCoro::Task<QList<Playlist>> DatabaseService::getPlaylists()
 
 QCoro::Task<qint64> DatabaseService::insertPlaylist(Playlist playlist)
 {
-    const auto future = storage().run([playlist = std::move(playlist)](SQLite::Database &db) {
-        PreparedQuery insert(
-            db,
-            "INSERT INTO playlists (name, server_url, username, password, last_sync) VALUES (?, ?, ?, ?, ?)");
-        insert.bind(1, playlist.name);
-        insert.bind(2, playlist.serverUrl);
-        insert.bind(3, playlist.username);
-        insert.bind(4, SecretProtection::protect(playlist.password));
-        if (playlist.lastSync)
-            insert.bind(5, playlist.lastSync->toIsoString());
-        insert.exec();
-        return qint64(db.getLastInsertRowid());
-    });
+    const auto future = storage().run(
+        [playlist = std::move(playlist)](SQLite::Database &db) { return insertAccount(db, playlist); });
     co_return co_await future;
 }
 
@@ -297,6 +315,28 @@ QCoro::Task<> DatabaseService::deletePlaylist(qint64 playlistId)
             remove.bind(1, playlistId);
             remove.exec();
         }
+        transaction.commit();
+    });
+    co_await future;
+}
+
+QCoro::Task<qint64> DatabaseService::replacePlaylists(Playlist playlist)
+{
+    const auto future = storage().run([playlist = std::move(playlist)](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        deleteAllAccounts(db);
+        const qint64 id = insertAccount(db, playlist);
+        transaction.commit();
+        return id;
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<> DatabaseService::deleteAllPlaylists()
+{
+    const auto future = storage().run([](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        deleteAllAccounts(db);
         transaction.commit();
     });
     co_await future;
@@ -381,21 +421,42 @@ QCoro::Task<> DatabaseService::restoreFavorites(qint64 playlistId, QSet<QString>
     co_await future;
 }
 
-QCoro::Task<> DatabaseService::toggleFavorite(qint64 channelId, bool favorite)
+QCoro::Task<> DatabaseService::setFavorite(qint64 playlistId, QString streamId, QString contentType,
+                                           bool favorite)
 {
-    const auto future = storage().run([channelId, favorite](SQLite::Database &db) {
-        PreparedQuery update(db, "UPDATE channels SET is_favorite = ? WHERE id = ?");
+    const auto future = storage().run([=](SQLite::Database &db) {
+        PreparedQuery update(db,
+                             "UPDATE channels SET is_favorite = ? "
+                             "WHERE playlist_id = ? AND stream_id = ? AND content_type = ?");
         update.bind(1, favorite ? 1 : 0);
-        update.bind(2, channelId);
+        update.bind(2, playlistId);
+        update.bind(3, streamId);
+        update.bind(4, contentType);
         update.exec();
     });
     co_await future;
+}
+
+QCoro::Task<QHash<QString, qint64>> DatabaseService::countEntries(qint64 playlistId)
+{
+    const auto future = storage().run([playlistId](SQLite::Database &db) {
+        PreparedQuery query(
+            db, "SELECT content_type, COUNT(*) FROM channels WHERE playlist_id = ? GROUP BY content_type");
+        query.bind(1, playlistId);
+        QHash<QString, qint64> counts;
+        while (query.next())
+            counts.insert(query.row().optionalText(0).value_or(ContentType::live),
+                          query.row().requiredInteger(1));
+        return counts;
+    });
+    co_return co_await future;
 }
 
 QCoro::Task<> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
 {
     const auto future = storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
+        storedAccountCredentials(db, playlistId);
         const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
         deleteEntries(db, playlistId);
         insertRows(db, entries);
@@ -433,6 +494,7 @@ QCoro::Task<> DatabaseService::toggleHiddenCategory(qint64 playlistId, QString g
             statement.bind(3, contentType);
         };
         SQLite::Transaction transaction(db);
+        storedAccountCredentials(db, playlistId);
         PreparedQuery query(db,
                             "SELECT 1 FROM hidden_categories "
                             "WHERE playlist_id = ? AND group_title = ? AND content_type = ?");

@@ -4,6 +4,7 @@
 #include "models/playlist.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -22,6 +23,11 @@ struct HiddenCategoryRow
 // The local SQLite store of the signed-in account and its catalogue. Every statement runs on one
 // storage thread that owns the single connection; each operation is awaited from the caller's
 // thread. Failures reach the caller as DatabaseError.
+//
+// Rows of the catalogue are only ever written for an account that is stored: writing entries or
+// hidden categories for any other account id is refused with DatabaseError, so an operation that
+// outlived its account (a download finishing after a logout) can neither leave rows nobody removes
+// nor store stream URLs whose credentials no stored account could stand in for.
 class DatabaseService
 {
 public:
@@ -39,6 +45,11 @@ public:
     static QCoro::Task<QList<Playlist>> getPlaylists();
     static QCoro::Task<qint64> insertPlaylist(Playlist playlist);
     static QCoro::Task<> deletePlaylist(qint64 playlistId);
+    // In one transaction: every stored account with its entries and hidden categories (rows of
+    // accounts no longer stored included) deleted, and this one stored; gives its new id.
+    static QCoro::Task<qint64> replacePlaylists(Playlist playlist);
+    // In one transaction: every account, entry and hidden category deleted.
+    static QCoro::Task<> deleteAllPlaylists();
     static QCoro::Task<> updatePlaylistSync(qint64 playlistId);
 
     static QCoro::Task<QList<Channel>> getChannels(qint64 playlistId, QString contentType);
@@ -48,7 +59,11 @@ public:
 
     static QCoro::Task<QSet<QString>> getFavoriteStreamIds(qint64 playlistId);
     static QCoro::Task<> restoreFavorites(qint64 playlistId, QSet<QString> streamIds);
-    static QCoro::Task<> toggleFavorite(qint64 channelId, bool favorite);
+    // Marks the entry of that account, stream id and content type (never a row id, which a
+    // re-download replaces).
+    static QCoro::Task<> setFavorite(qint64 playlistId, QString streamId, QString contentType, bool favorite);
+    // Number of stored entries of the account by content type.
+    static QCoro::Task<QHash<QString, qint64>> countEntries(qint64 playlistId);
 
     // In one transaction: the account's entries replaced by these, the favourite marks re-applied by
     // stream id and the last download time set, so a failure leaves the stored catalogue as it was.

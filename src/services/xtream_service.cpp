@@ -1,6 +1,7 @@
 #include "services/xtream_service.h"
 
 #include "services/admin_panel_service.h"
+#include "services/list_downloads.h"
 #include "services/net/http_client.h"
 #include "services/xtream_catalogue.h"
 #include "services/xtream_json.h"
@@ -32,19 +33,54 @@ struct ListRequest
     const char *listAction;
     std::chrono::seconds timeout;
     const char *failure;
+    QString listName;
 };
 
 ListRequest requestFor(Kind kind)
 {
     switch (kind) {
     case Kind::Live:
-        return {"get_live_categories", "get_live_streams", 30s, "Failed to fetch channels: "};
+        return {"get_live_categories", "get_live_streams", 30s,
+                "Failed to fetch channels: ", QStringLiteral("canais")};
     case Kind::Movie:
-        return {"get_vod_categories", "get_vod_streams", 60s, "Failed to fetch movies: "};
+        return {"get_vod_categories", "get_vod_streams", 60s,
+                "Failed to fetch movies: ", QStringLiteral("filmes")};
     case Kind::Series:
         break;
     }
-    return {"get_series_categories", "get_series", 60s, "Failed to fetch series: "};
+    return {"get_series_categories", "get_series", 60s, "Failed to fetch series: ", QStringLiteral("séries")};
+}
+
+// What a JSON answer holds at its top, told by its first significant character (the parsers reject
+// what is not JSON); none for an array.
+std::optional<QString> notAListAnswer(const QByteArray &body)
+{
+    QByteArrayView bytes(body);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    bytes = bytes.trimmed();
+    if (bytes.isEmpty())
+        return QStringLiteral("uma resposta vazia");
+    switch (bytes.front()) {
+    case '[':
+        return std::nullopt;
+    case '{':
+        return QStringLiteral("um objeto JSON");
+    case '"':
+        return QStringLiteral("um texto");
+    case 'n':
+        return QStringLiteral("null");
+    case 't':
+    case 'f':
+        return QStringLiteral("um valor lógico");
+    default:
+        return QStringLiteral("um número ou um conteúdo que não é JSON");
+    }
+}
+
+[[noreturn]] void refuseAnswer(const QString &what)
+{
+    throw AppException(what + QStringLiteral(" O catálogo guardado foi mantido."));
 }
 
 QCoro::Task<Http::Response> get(const QString &urlText, std::chrono::milliseconds timeout)
@@ -66,13 +102,31 @@ std::optional<QJsonObject> userInfoOf(const Http::Response &response)
     return userInfo.toObject();
 }
 
-QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls, const char *action)
+QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls, const ListRequest &request,
+                                                          XtreamService::Lists lists)
 {
-    Http::Response response = co_await get(urls.action(QLatin1String(action)), kCategoriesTimeout);
+    const char *action = request.categoriesAction;
+    const bool strict = lists == XtreamService::Lists::Strict;
+    Http::Response response;
+    try {
+        response = co_await get(urls.action(QLatin1String(action)), kCategoriesTimeout);
+    } catch (const AppException &failure) {
+        if (strict)
+            refuseAnswer(QStringLiteral("As categorias de %1 não chegaram: %2.")
+                             .arg(request.listName, failure.message()));
+        throw;
+    }
     if (response.status != 200) {
         qCDebug(lcXtream) << "[XtreamService] categories" << action << "answered" << response.status;
+        if (strict)
+            refuseAnswer(QStringLiteral("O servidor respondeu HTTP %1 ao pedido das categorias de %2.")
+                             .arg(response.status)
+                             .arg(request.listName));
         co_return XtreamCatalogue::CategoryMap {};
     }
+    if (const auto shape = notAListAnswer(response.body); shape && strict)
+        refuseAnswer(QStringLiteral("O servidor enviou %1 em vez da lista de categorias de %2.")
+                         .arg(*shape, request.listName));
     // Built as a statement of its own: g++ 12 destroys temporaries inside a co_await expression twice.
     auto parsing = WorkerPool::run(
         [response = std::move(response)] { return XtreamCatalogue::parseCategories(response); });
@@ -109,36 +163,37 @@ QCoro::Task<bool> XtreamService::authenticate() const
     co_return !(auth.isDouble() && auth.toDouble() == 0) && jsonValueText(auth) != QLatin1String("0");
 }
 
-QCoro::Task<QList<Channel>> XtreamService::fetchLiveChannels() const
+QCoro::Task<QList<Channel>> XtreamService::fetchLiveChannels(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Live);
+    co_return co_await fetchList(Kind::Live, lists);
 }
 
-QCoro::Task<QList<Channel>> XtreamService::fetchMovies() const
+QCoro::Task<QList<Channel>> XtreamService::fetchMovies(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Movie);
+    co_return co_await fetchList(Kind::Movie, lists);
 }
 
-QCoro::Task<QList<Channel>> XtreamService::fetchSeriesList() const
+QCoro::Task<QList<Channel>> XtreamService::fetchSeriesList(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Series);
+    co_return co_await fetchList(Kind::Series, lists);
 }
 
-QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind) const
+QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind, Lists lists) const
 {
     const ListRequest request = requestFor(kind);
     const XtreamUrls urls(m_playlist);
-    // The list downloads on a worker while the categories arrive, so a slow server costs one round
-    // trip instead of two; tens of megabytes arriving in thousands of pieces would otherwise also
-    // keep the UI thread's loop busy for hundreds of milliseconds.
-    const QUrl listUrl(urls.action(QLatin1String(request.listAction)));
-    auto downloading = WorkerPool::run([listUrl, timeout = request.timeout] {
-        return WorkerPool::blockingWait(Http::get(listUrl, {}, timeout, Http::Ceiling::kCatalogueList));
-    });
-    XtreamCatalogue::CategoryMap categories = co_await fetchCategories(urls, request.categoriesAction);
+    // The list is asked for only once its category map is there: a failed map fails the list
+    // without a download of tens of megabytes running on for nothing.
+    auto categorising = fetchCategories(urls, request, lists);
+    XtreamCatalogue::CategoryMap categories = co_await std::move(categorising);
+    auto downloading
+        = ListDownloads::get(QUrl(urls.action(QLatin1String(request.listAction))), request.timeout);
     Http::Response response = co_await std::move(downloading);
     if (response.status != 200)
         throw AppException(QLatin1String(request.failure) + QString::number(response.status));
+    if (const auto shape = notAListAnswer(response.body); shape && lists == Lists::Strict)
+        refuseAnswer(
+            QStringLiteral("O servidor enviou %1 em vez da lista de %2.").arg(*shape, request.listName));
     auto building
         = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
                            playlistId = m_playlist.id.value_or(0)] {

@@ -14,20 +14,26 @@
 class XtreamService
 {
 public:
+    // How catalogue list answers are taken. A first download takes them as the server sent them: a
+    // list answer that is not an array gives no entries, a category map that fails gives none. A
+    // re-download of a stored catalogue refuses those answers instead (with a sentence saying what
+    // the server sent), so a panel's odd answer can never replace the stored catalogue by nothing.
+    enum class Lists { AsSent, Strict };
+
     explicit XtreamService(Playlist playlist);
 
     // False for refused credentials; an expired account raises ExpiredAccountError with the expiry
     // text or the panel's renewal message.
     QCoro::Task<bool> authenticate() const;
-    QCoro::Task<QList<Channel>> fetchLiveChannels() const;
-    QCoro::Task<QList<Channel>> fetchMovies() const;
-    QCoro::Task<QList<Channel>> fetchSeriesList() const;
+    QCoro::Task<QList<Channel>> fetchLiveChannels(Lists lists = Lists::AsSent) const;
+    QCoro::Task<QList<Channel>> fetchMovies(Lists lists = Lists::AsSent) const;
+    QCoro::Task<QList<Channel>> fetchSeriesList(Lists lists = Lists::AsSent) const;
     QCoro::Task<std::optional<XtreamSeriesInfo>> fetchSeriesInfo(QString seriesId) const;
     QCoro::Task<std::optional<XtreamUserInfo>> fetchUserInfo() const;
 
 private:
     // Category map first, then the list; entries built on a worker thread.
-    QCoro::Task<QList<Channel>> fetchList(XtreamCatalogue::Kind kind) const;
+    QCoro::Task<QList<Channel>> fetchList(XtreamCatalogue::Kind kind, Lists lists) const;
 
     Playlist m_playlist;
 };

@@ -1,4 +1,5 @@
 #include "providers/football_provider.h"
+#include "support/fault_injection.h"
 #include "support/panel_fixture.h"
 #include "utils/intervals.h"
 
@@ -114,6 +115,32 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(changes.size(), changesWhenStopped);
         QVERIFY(!football.isRefreshing());
+    }
+
+    // A slow load started first and failing last neither sets its error over the newer fixtures nor
+    // ends the loading state while the newer load runs.
+    void olderLoadFinishingLastChangesNothing()
+    {
+        QVERIFY(injectFault(
+            *m_provider,
+            QJsonObject {
+                {"pathPrefix", "/api/football/fixtures"}, {"delayMs", 800}, {"status", 500}, {"count", 1}}));
+        FootballProvider football;
+        QList<bool> loadingSeen;
+        connect(&football, &FootballProvider::changed, this,
+                [&] { loadingSeen.append(football.isLoading()); });
+        QCoro::Task<> older = football.loadTodayFixtures();
+        QTest::qWait(100);
+        awaitResult(football.loadTodayFixtures());
+        QCOMPARE(fixtureIds(football), (QList<qint64> {1002, 1003, 1001}));
+        QVERIFY(football.isLoading());
+
+        awaitResult(std::move(older));
+        QVERIFY(!football.isLoading());
+        QVERIFY(!football.error());
+        QCOMPARE(football.fixtures().size(), 3);
+        QCOMPARE(loadingSeen.last(), false);
+        QVERIFY(!loadingSeen.mid(0, loadingSeen.size() - 1).contains(false));
     }
 
     // A load still running when its provider goes away ends without touching it.

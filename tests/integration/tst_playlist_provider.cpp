@@ -6,6 +6,7 @@
 #include "providers/playlist_provider.h"
 #include "services/admin_panel_service.h"
 #include "services/database_service.h"
+#include "support/catalogue_fixture.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
 #include "support/fault_injection.h"
@@ -23,49 +24,10 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("demo");
-const QString kPassword = QStringLiteral("demo123");
+using namespace CatalogueFixture;
 
-// A server that accepts connections and never answers: every request to it times out. Counts the
-// connections so a test can prove that nobody asked it.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(&m_server);
-                ++m_connections;
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int connections() const { return m_connections; }
-
-private:
-    QTcpServer m_server;
-    int m_connections = 0;
-};
-
-// A loopback port nobody listens on: connecting to it is refused at once.
-QString refusedUrl()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
-QList<DnsEntry> serverList(const QStringList &urls)
-{
-    QList<DnsEntry> servers;
-    for (qsizetype i = 0; i < urls.size(); ++i)
-        servers.append(DnsEntry {i + 1, QStringLiteral("Servidor %1").arg(i + 1), urls.at(i)});
-    return servers;
-}
+const QString kUser = CatalogueFixture::user;
+const QString kPassword = CatalogueFixture::password;
 
 const Channel *findByStreamId(const ChannelList &list, const QString &streamId)
 {
@@ -95,7 +57,6 @@ class TestPlaylistProvider : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void adultPinDefaultsUntilStored();
     void loginErrors_data();
@@ -115,40 +76,24 @@ private:
     // Signs in with the demo account and checks that it worked.
     void signIn(PlaylistProvider &provider);
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<DemoProvider> m_demo;
+    DemoSetup m_setup;
 };
 
 void TestPlaylistProvider::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_folder.isValid());
-    DatabaseService::setDatabaseFolder(m_folder.path());
+    QVERIFY(m_setup.start(QStringLiteral("small")));
     Intervals::setScale(0.05);
-    m_demo = std::make_unique<DemoProvider>(
-        QStringList {QStringLiteral("--catalogue"), QStringLiteral("small")});
-    QVERIFY(m_demo->started());
-    // Sign-in and logout reports go to the demo panel, never to a host outside this machine.
-    AppConfig config = AppConfig::defaults();
-    config.panelBaseUrl = m_demo->baseUrl().toString();
-    AppConfig::setCurrent(config);
 }
 
 void TestPlaylistProvider::init()
 {
-    for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
-        awaitResult(DatabaseService::deletePlaylist(*stored.id));
-    QVERIFY(clearFaults(*m_demo));
-}
-
-void TestPlaylistProvider::cleanupTestCase()
-{
-    m_demo.reset();
+    forgetEveryAccount();
+    QVERIFY(clearFaults(*m_setup.demo));
 }
 
 void TestPlaylistProvider::signIn(PlaylistProvider &provider)
 {
-    awaitResult(provider.login(serverList({m_demo->url(QString())}), kUser, kPassword));
+    awaitResult(provider.login(serverList({m_setup.url()}), kUser, kPassword));
     QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
     QVERIFY(provider.currentPlaylist());
     QVERIFY(!provider.isLoading());
@@ -195,7 +140,7 @@ void TestPlaylistProvider::loginErrors()
     SilentServer silent;
     QStringList urls;
     for (const QString &kind : servers)
-        urls << (kind == "silent" ? silent.url() : kind == "refused" ? refusedUrl() : m_demo->url(QString()));
+        urls << (kind == "silent" ? silent.url() : kind == "refused" ? refusedUrl() : m_setup.url());
 
     PlaylistProvider provider;
     QSignalSpy changes(&provider, &PlaylistProvider::changed);
@@ -221,7 +166,7 @@ void TestPlaylistProvider::expiredAccountStopsTheSearch()
         for (const QString &user : {QStringLiteral("vencido"), QStringLiteral("atrasado")}) {
             SilentServer next;
             PlaylistProvider provider;
-            awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
+            awaitResult(provider.login(serverList({m_setup.url(), next.url()}), user, kPassword));
             QCOMPARE(provider.errorText(),
                      message.isEmpty()
                          ? QStringLiteral("Assinatura vencida. Entre em contato com seu provedor.")
@@ -319,7 +264,7 @@ void TestPlaylistProvider::favouritesFollowStreamIdsAcrossSync()
     QJsonArray live;
     for (const Channel &kept : {second, provider.channels()->at(2)})
         live.append(QJsonObject {{"stream_id", kept.streamId}, {"name", kept.name}, {"category_id", "1"}});
-    QVERIFY(injectFault(*m_demo,
+    QVERIFY(injectFault(*m_setup.demo,
                         QJsonObject {{"pathPrefix", "/player_api.php"},
                                      {"queryContains", "get_live_streams"},
                                      {"body", QString::fromUtf8(QJsonDocument(live).toJson())},
@@ -356,7 +301,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
          {{"pathPrefix", "/player_api.php"}, {"queryContains", "get_vod_streams"}, {"truncateAfter", 200}}},
     };
     for (const Case &c : cases) {
-        QVERIFY(injectFault(*m_demo, c.fault));
+        QVERIFY(injectFault(*m_setup.demo, c.fault));
         bool failed = false;
         try {
             awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
@@ -371,7 +316,7 @@ void TestPlaylistProvider::failedSyncKeepsEverything()
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::movie)), storedMovies);
         QCOMPARE(awaitResult(DatabaseService::getChannels(id, ContentType::series)), storedSeries);
         QCOMPARE(awaitResult(DatabaseService::getPlaylists()).first().lastSync, lastSync);
-        QVERIFY(clearFaults(*m_demo));
+        QVERIFY(clearFaults(*m_setup.demo));
     }
 }
 
@@ -484,7 +429,7 @@ void TestPlaylistProvider::qmlEntryPoints()
 {
     PlaylistProvider provider;
     QSignalSpy loggedIn(&provider, &PlaylistProvider::loginFinished);
-    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_demo->url(QString())}};
+    const QVariantMap server {{"id", 7}, {"name", "Principal"}, {"url", m_setup.url()}};
     provider.startLogin({server}, kUser, kPassword);
     QVERIFY(loggedIn.wait(10000));
     QVERIFY(provider.hasPlaylist());

@@ -27,7 +27,8 @@ inline constexpr Entry kEntries[] = {
     {"Cartoon Network", "Infantil", false},
 };
 
-// Replaces every stored account by the demo account, without entries, and returns it.
+// Replaces every stored account by the demo account, without entries, and returns it. It counts as
+// downloaded (it has a last download time), so a restore loads it instead of downloading it again.
 inline Playlist storeDemoAccount()
 {
     for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
@@ -37,6 +38,7 @@ inline Playlist storeDemoAccount()
     playlist.serverUrl = QStringLiteral("http://127.0.0.1");
     playlist.username = QStringLiteral("demo");
     playlist.password = QStringLiteral("demo123");
+    playlist.lastSync = LocalDateTime::now();
     playlist.id = awaitResult(DatabaseService::insertPlaylist(playlist));
     return playlist;
 }

@@ -196,8 +196,7 @@ private slots:
     {
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
-        const Channel first = awaitResult(DatabaseService::getChannels(id, ContentType::live)).first();
-        awaitResult(DatabaseService::toggleFavorite(*first.id, true));
+        awaitResult(DatabaseService::setFavorite(id, "1", ContentType::live, true));
         const QSet<QString> favorites = awaitResult(DatabaseService::getFavoriteStreamIds(id));
         QCOMPARE(favorites, QSet<QString> {"1"});
 
@@ -211,12 +210,64 @@ private slots:
         QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].isFavorite);
     }
 
+    // The mark goes to the entry of that stream id and type, whatever its row id.
+    void favouriteFollowsStreamIdAndType()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(
+            DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "1", "F", ContentType::movie)}));
+        awaitResult(DatabaseService::setFavorite(id, "1", ContentType::movie, true));
+        QVERIFY(!awaitResult(DatabaseService::getChannels(id, ContentType::live))[0].isFavorite);
+        QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].isFavorite);
+        const QHash<QString, qint64> counts {{ContentType::live, 1}, {ContentType::movie, 1}};
+        QCOMPARE(awaitResult(DatabaseService::countEntries(id)), counts);
+    }
+
+    // Rows for an account that is not stored would never be removed, and their stream URLs would keep
+    // the password: the store refuses them.
+    void writesForAnAccountNotStoredAreRefused()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G")}));
+        const qint64 gone = id + 1;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 awaitResult(DatabaseService::insertChannels({entry(gone, "2", "G")})));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, awaitResult(DatabaseService::replaceCatalogue(gone, {entry(gone, "2", "G")})));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, awaitResult(DatabaseService::toggleHiddenCategory(gone, "G", ContentType::live)));
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM channels"), QStringList {"1"});
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM hidden_categories"), QStringList {"0"});
+        QFile file(DatabaseService::databasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(encoded(secretPassword).toUtf8()));
+    }
+
+    // Replacing the accounts also clears rows left by accounts removed long ago.
+    void replacingAccountsLeavesOneAndNoStrayRows()
+    {
+        const qint64 first = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(first, "1", "G")}));
+        awaitResult(DatabaseService::toggleHiddenCategory(first, "G", ContentType::live));
+        rawDatabase().exec("INSERT INTO channels (playlist_id, stream_id, name, stream_url) "
+                           "VALUES (999, 'x', 'Antigo', 'http://old/live/ana/plain/1.ts')");
+        const qint64 second = awaitResult(
+            DatabaseService::replacePlaylists({std::nullopt, "default", server, "bia", "outra", {}}));
+        const QList<Playlist> stored = awaitResult(DatabaseService::getPlaylists());
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].id, second);
+        QCOMPARE(stored[0].password, QStringLiteral("outra"));
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM channels"), QStringList {"0"});
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM hidden_categories"), QStringList {"0"});
+        awaitResult(DatabaseService::deleteAllPlaylists());
+        QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+    }
+
     void replaceCatalogueKeepsFavouritesAndSetsSync()
     {
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
-        awaitResult(DatabaseService::toggleFavorite(
-            *awaitResult(DatabaseService::getChannels(id, ContentType::live)).last().id, true));
+        awaitResult(DatabaseService::setFavorite(id, "2", ContentType::live, true));
         awaitResult(DatabaseService::replaceCatalogue(id, {entry(id, "2", "H"), entry(id, "3", "H")}));
         const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
         QCOMPARE(live.size(), 2);
@@ -231,7 +282,7 @@ private slots:
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
         const QList<Channel> before = awaitResult(DatabaseService::getChannels(id, ContentType::live));
-        awaitResult(DatabaseService::toggleFavorite(*before[0].id, true));
+        awaitResult(DatabaseService::setFavorite(id, "1", ContentType::live, true));
         // The store refuses one entry half-way through the new catalogue.
         rawDatabase().exec("CREATE TRIGGER refuse BEFORE INSERT ON channels WHEN NEW.stream_id = 'bad' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
