@@ -174,6 +174,20 @@ Item {
             verify(findChild(screen, "sidebar").visible)
         }
 
+        // The full-window player plays alone: the live tab's channel stops as when leaving the tab.
+        function test_openingThePlayerStopsTheLiveTab() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            live.playChannel({ id: 1, playlist_id: 1, stream_id: "1", name: "Canal 1", logo_url: null,
+                               group_title: "Notícias", stream_url: "http://127.0.0.1:9/live/1.ts",
+                               is_favorite: false, content_type: "live", added_year: null })
+            verify(live.controller.hasChannel)
+            verify(live.controller.player.player !== null)
+            Navigation.playerOpening()
+            verify(!live.controller.hasChannel)
+            compare(live.controller.player.player, null)
+        }
+
         function test_sidebarArrowsMoveBetweenItems() {
             keyClick(Qt.Key_Down)
             verify(screen.sidebarItem(1).activeFocus)

@@ -151,6 +151,15 @@ FocusScope {
         }
     }
 
+    // The full-window player plays alone: opening it is leaving the live tab's player.
+    Connections {
+        target: Navigation
+        function onPlayerOpening() {
+            if (screen.channelsTab)
+                screen.channelsTab.stopEmbeddedPlayer()
+        }
+    }
+
     Connections {
         target: screen.Window.window
         ignoreUnknownSignals: true

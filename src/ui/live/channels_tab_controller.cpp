@@ -14,17 +14,6 @@ namespace {
 const QString kNoChannelText = QStringLiteral("Nenhum canal encontrado");
 const QString kNoFavoriteText = QStringLiteral("Nenhum favorito ainda");
 
-// A channel map that went through JavaScript carries its integers as doubles.
-Channel channelFromScript(QVariantMap map)
-{
-    for (const char *key : {"id", "playlist_id", "is_favorite", "added_year"}) {
-        const QVariant value = map.value(QLatin1String(key));
-        if (value.typeId() == QMetaType::Double)
-            map.insert(QLatin1String(key), qint64(value.toDouble()));
-    }
-    return Channel::fromMap(map);
-}
-
 qsizetype indexOfStream(const QList<Channel> &channels, const QString &streamId)
 {
     for (qsizetype i = 0; i < channels.size(); ++i) {
@@ -180,7 +169,7 @@ void ChannelsTabController::playChannel(const QVariantMap &map)
 {
     Channel channel;
     try {
-        channel = channelFromScript(map);
+        channel = Channel::fromScriptMap(map);
     } catch (const std::exception &error) {
         qCWarning(lcLiveTab).noquote() << "[ChannelsTab] Cannot play an incomplete channel:" << error.what();
         return;
