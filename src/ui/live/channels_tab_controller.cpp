@@ -4,6 +4,7 @@
 #include "providers/playlist_provider.h"
 #include "services/epg_service.h"
 #include "utils/live_channels.h"
+#include "utils/password_mask.h"
 
 #include <QLoggingCategory>
 
@@ -222,10 +223,7 @@ QString ChannelsTabController::maskedStreamUrl(const QString &url) const
 {
     if (!m_provider || !m_provider->currentPlaylist())
         return url;
-    const QString &password = m_provider->currentPlaylist()->password;
-    if (password.isEmpty())
-        return url;
-    return QString(url).replace(password, QStringLiteral("********"));
+    return maskPassword(url, m_provider->currentPlaylist()->password);
 }
 
 void ChannelsTabController::onGroupChanged()
