@@ -13,12 +13,23 @@ QtObject {
         return false
     }
 
+    function _rect(item) {
+        const p = item.mapToItem(scope, 0, 0)
+        return { left: p.x, top: p.y, right: p.x + item.width, bottom: p.y + item.height }
+    }
+
+    // Left and Right stay on the row (items whose height overlaps the current one); Up and Down
+    // prefer items overlapping the current one's width, then the nearest ones.
     function move(key) {
+        const horizontal = key === Qt.Key_Left || key === Qt.Key_Right
+        if (!horizontal && key !== Qt.Key_Up && key !== Qt.Key_Down)
+            return false
         const window = scope ? scope.Window.window : null
         const current = window ? window.activeFocusItem : null
         if (!current || !_inside(current))
             return false
-        const from = current.mapToItem(scope, current.width / 2, current.height / 2)
+        const from = _rect(current)
+        const centre = horizontal ? (from.top + from.bottom) / 2 : (from.left + from.right) / 2
         let best = null
         let bestScore = Infinity
         let guard = 0
@@ -26,18 +37,20 @@ QtObject {
              item = item.nextItemInFocusChain(true), ++guard) {
             if (!item.visible || !item.enabled || !_inside(item))
                 continue
-            const to = item.mapToItem(scope, item.width / 2, item.height / 2)
-            const dx = to.x - from.x
-            const dy = to.y - from.y
-            let along, across
-            if (key === Qt.Key_Left) { along = -dx; across = Math.abs(dy) }
-            else if (key === Qt.Key_Right) { along = dx; across = Math.abs(dy) }
-            else if (key === Qt.Key_Up) { along = -dy; across = Math.abs(dx) }
-            else if (key === Qt.Key_Down) { along = dy; across = Math.abs(dx) }
-            else return false
-            if (along < 1)
+            const to = _rect(item)
+            let gap
+            if (key === Qt.Key_Left) gap = from.left - to.right
+            else if (key === Qt.Key_Right) gap = to.left - from.right
+            else if (key === Qt.Key_Up) gap = from.top - to.bottom
+            else gap = to.top - from.bottom
+            if (gap < -1)
                 continue
-            const score = along + across * 3
+            const overlaps = horizontal ? to.top < from.bottom && to.bottom > from.top
+                                        : to.left < from.right && to.right > from.left
+            if (horizontal && !overlaps)
+                continue
+            const offset = Math.abs((horizontal ? (to.top + to.bottom) / 2 : (to.left + to.right) / 2) - centre)
+            const score = (overlaps ? 0 : 100000) + gap * 4 + offset
             if (score < bestScore) {
                 bestScore = score
                 best = item

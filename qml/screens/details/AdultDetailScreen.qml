@@ -94,6 +94,7 @@ DetailPage {
                     id: performers
                     model: controller.performerChips
                     Rectangle {
+                        id: performer
                         required property string modelData
                         objectName: "performerChip"
                         width: performerRow.implicitWidth + 24; height: 34; radius: 17
@@ -103,7 +104,7 @@ DetailPage {
                             anchors.centerIn: parent
                             spacing: 6
                             Icon { name: "person"; size: 16; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
-                            Text { text: modelData; color: Theme.text; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: performer.modelData; color: Theme.text; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                         }
                     }
                 }

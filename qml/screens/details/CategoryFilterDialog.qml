@@ -16,7 +16,8 @@ Popup {
     property string _focusText
 
     function show() {
-        _returnFocus = Window.window ? Window.window.activeFocusItem : null
+        const window = parent ? parent.Window.window : null
+        _returnFocus = window ? window.activeFocusItem : null
         _focusKey = ""
         _focusText = ""
         filters.open()
@@ -43,7 +44,8 @@ Popup {
         else
             scope.forceActiveFocus()
     }
-    onClosed: if (_returnFocus) _returnFocus.forceActiveFocus()
+    // After the popup has finished handing its own focus back.
+    onClosed: Qt.callLater(() => { if (_returnFocus) _returnFocus.forceActiveFocus() })
 
     contentItem: FocusScope {
         id: scope

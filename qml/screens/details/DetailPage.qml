@@ -25,7 +25,8 @@ FocusScope {
     Connections {
         target: page.Window.window
         function onActiveFocusItemChanged() {
-            const item = page.Window.window ? page.Window.window.activeFocusItem : null
+            const window = page ? page.Window.window : null
+            const item = window ? window.activeFocusItem : null
             if (item && page.scroller && arrows._inside(item) && item !== back)
                 arrows.ensureVisible(page.scroller, item)
         }

@@ -26,7 +26,8 @@ DetailPage {
     Connections {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
-            const item = screen.Window.window.activeFocusItem
+            const window = screen ? screen.Window.window : null
+            const item = window ? window.activeFocusItem : null
             if (item && item.isEpisodeTile)
                 screen.focusedEpisode = item.episode.index
             else if (item && item !== screen)

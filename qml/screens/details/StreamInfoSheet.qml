@@ -20,7 +20,8 @@ Popup {
 
     function show() {
         blocks = controller.streamBlocks()
-        _returnFocus = Window.window ? Window.window.activeFocusItem : null
+        const window = parent ? parent.Window.window : null
+        _returnFocus = window ? window.activeFocusItem : null
         open()
     }
 
@@ -29,6 +30,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnPressOutside
     width: parent ? parent.width : 800
+    // Explicit, or the popup keeps the height it was squeezed to while sliding in from below.
+    height: implicitHeight
     x: 0
     y: parent ? parent.height - height : 0
     padding: 0
@@ -36,8 +39,13 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 200; easing.type: Easing.InCubic } }
-    onOpened: closeButton.forceActiveFocus()
-    onClosed: if (_returnFocus) _returnFocus.forceActiveFocus()
+    onOpened: {
+        // The slide leaves a fixed position behind; the sheet must follow its content's height.
+        y = Qt.binding(() => parent ? parent.height - height : 0)
+        closeButton.forceActiveFocus()
+    }
+    // After the popup has finished handing its own focus back.
+    onClosed: Qt.callLater(() => { if (_returnFocus) _returnFocus.forceActiveFocus() })
 
     contentItem: FocusScope {
         id: scope
@@ -84,49 +92,56 @@ Popup {
             }
             Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
-            ListView {
+            Flickable {
                 id: list
                 width: parent.width
-                height: Math.min(contentHeight, (sheet.parent ? sheet.parent.height : 800) / 2)
+                height: Math.min(blockColumn.implicitHeight, (sheet.parent ? sheet.parent.height : 800) / 2)
+                contentHeight: blockColumn.implicitHeight
                 clip: true
-                spacing: 16
-                model: sheet.blocks
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: Column {
-                    id: block
-                    required property var modelData
-                    required property int index
+                Column {
+                    id: blockColumn
                     width: list.width
-                    spacing: 6
-                    Row {
-                        spacing: 8
-                        Rectangle {
-                            visible: block.modelData.active
-                            width: activeText.implicitWidth + 12; height: 20; radius: 4; color: Theme.primary
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text { id: activeText; anchors.centerIn: parent; text: "ATIVO"; color: "white"; font.pixelSize: 11; font.bold: true }
-                        }
-                        Text {
-                            width: list.width - 80
-                            text: block.modelData.label + "  ·  " + block.modelData.name
-                            color: Theme.text; font.pixelSize: 15; font.bold: block.modelData.active
-                            elide: Text.ElideRight
-                        }
-                    }
-                    InfoRow { label: "Grupo"; value: block.modelData.group; valueWidth: list.width - 100 }
-                    InfoRow { label: "Stream ID"; value: block.modelData.streamId; valueWidth: list.width - 100 }
-                    InfoRow { visible: block.modelData.added !== ""; label: "Adicionado"; value: block.modelData.added; valueWidth: list.width - 100 }
-                    Row {
-                        spacing: 8
-                        InfoRow { label: "URL"; value: block.modelData.url; maximumLineCount: 3; valueWidth: list.width - 160 }
-                        DetailChip {
-                            objectName: "copyUrlButton"
-                            icon: "content_copy"
-                            onActivated: {
-                                sheet.controller.copyUrl(block.index)
-                                notice.show("URL copiada!", 2000)
+                    spacing: 16
+                    Repeater {
+                        model: sheet.blocks
+                        delegate: Column {
+                            id: block
+                            required property var modelData
+                            required property int index
+                            width: list.width
+                            spacing: 6
+                            Row {
+                                spacing: 8
+                                Rectangle {
+                                    visible: block.modelData.active
+                                    width: activeText.implicitWidth + 12; height: 20; radius: 4; color: Theme.primary
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Text { id: activeText; anchors.centerIn: parent; text: "ATIVO"; color: "white"; font.pixelSize: 11; font.bold: true }
+                                }
+                                Text {
+                                    width: list.width - 80
+                                    text: block.modelData.label + "  ·  " + block.modelData.name
+                                    color: Theme.text; font.pixelSize: 15; font.bold: block.modelData.active
+                                    elide: Text.ElideRight
+                                }
                             }
-                            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(block.index, ListView.Contain)
+                            InfoRow { label: "Grupo"; value: block.modelData.group; valueWidth: list.width - 100 }
+                            InfoRow { label: "Stream ID"; value: block.modelData.streamId; valueWidth: list.width - 100 }
+                            InfoRow { visible: block.modelData.added !== ""; label: "Adicionado"; value: block.modelData.added; valueWidth: list.width - 100 }
+                            Row {
+                                spacing: 8
+                                InfoRow { label: "URL"; value: block.modelData.url; maximumLineCount: 3; valueWidth: list.width - 160 }
+                                DetailChip {
+                                    objectName: "copyUrlButton"
+                                    icon: "content_copy"
+                                    onActivated: {
+                                        sheet.controller.copyUrl(block.index)
+                                        notice.show("URL copiada!", 2000)
+                                    }
+                                    onActiveFocusChanged: if (activeFocus) arrows.ensureVisible(list, this)
+                                }
+                            }
                         }
                     }
                 }

@@ -14,7 +14,7 @@ Column {
         width: variants.width
         spacing: 8
         Repeater {
-            model: variants.labels
+            model: variants.labels.length >= 2 ? variants.labels : []
             DetailChip {
                 required property string modelData
                 required property int index
