@@ -44,6 +44,8 @@ Item {
         }
         function focused() { return root.Window.window.activeFocusItem }
         function shot(name) {
+            tryCompare(stack, "busy", false)
+            wait(300) // the focus frames' and sheets' animations
             const image = grabImage(root)
             image.save(testEnvironment.screenshotPath("details_" + name + ".png"))
         }

@@ -115,8 +115,8 @@ void CategoryController::groupOnWorker(std::function<QList<Channel>()> entries)
     const quint64 generation = ++m_generation;
     m_loading = true;
     emit shownChanged();
-    auto work = WorkerPool::run([entries = std::move(entries)] {
-        return std::make_shared<const QList<TitleGroup>>(TitleGroups::build(entries()));
+    auto work = WorkerPool::run([entries = std::move(entries), adult = isAdult()] {
+        return std::make_shared<const QList<TitleGroup>>(TitleGroups::build(entries(), adult));
     });
     QPointer<CategoryController> self(this);
     work.then([self, generation](Groups groups) {

@@ -8,11 +8,13 @@
 
 namespace {
 
-TitleGroup makeGroup(QList<Channel> variants)
+TitleGroup makeGroup(QList<Channel> variants, bool withFilterTags)
 {
     TitleGroup group;
     group.representative = TmdbService::bestChannelForLookup(variants);
     group.variants = std::move(variants);
+    if (!withFilterTags)
+        return group;
     const QString &name = group.representative.name;
     group.studio = TpdbService::detectStudio(name);
     group.categories = TpdbService::detectCategories(name);
@@ -45,7 +47,7 @@ bool FilterSelection::passes(const TitleGroup &group) const
 
 namespace TitleGroups {
 
-QList<TitleGroup> build(const QList<Channel> &entries)
+QList<TitleGroup> build(const QList<Channel> &entries, bool withFilterTags)
 {
     QList<TitleGroup> groups;
     if (entries.isEmpty())
@@ -54,11 +56,11 @@ QList<TitleGroup> build(const QList<Channel> &entries)
         const QList<QList<Channel>> titles = TmdbService::groupMovieVariants(entries);
         groups.reserve(titles.size());
         for (const QList<Channel> &variants : titles)
-            groups.append(makeGroup(variants));
+            groups.append(makeGroup(variants, withFilterTags));
     } else {
         groups.reserve(entries.size());
         for (const Channel &entry : entries)
-            groups.append(makeGroup({entry}));
+            groups.append(makeGroup({entry}, withFilterTags));
     }
     return groups;
 }

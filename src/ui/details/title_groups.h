@@ -42,8 +42,9 @@ struct FilterOptions
 
 namespace TitleGroups {
 
-// Films are grouped into titles with their copies; any other entry is a title of its own.
-QList<TitleGroup> build(const QList<Channel> &entries);
+// Films are grouped into titles with their copies; any other entry is a title of its own. The
+// filter tags are read only when asked for: only adult categories filter.
+QList<TitleGroup> build(const QList<Channel> &entries, bool withFilterTags);
 // The groups that pass the selection, in their order.
 QList<TitleGroup> filtered(const QList<TitleGroup> &groups, const FilterSelection &selection);
 // The options of the groups that pass the selection.
