@@ -83,8 +83,8 @@ int main(int argc, char *argv[])
     const double groupMs = median(groupRuns);
     const double optionMs = median(optionRuns);
     Bench::print("floor: toLower over the names (median)", median(floorRuns), "ms");
-    Bench::print("of which groupMovieVariants (median)", median(variantRuns), "ms");
     Bench::print("title groups with filter tags (median)", groupMs, "ms");
+    Bench::print("of which groupMovieVariants (median)", median(variantRuns), "ms");
     Bench::print("filter tags alone (median)", groupMs - median(variantRuns), "ms");
     Bench::print("filter options, nothing chosen (median)", optionMs, "ms");
     Bench::print("groups + options / floor", (groupMs + optionMs) / median(floorRuns), "x");
@@ -92,18 +92,11 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     QmlApplication::prepare(engine);
     QQuickWindow window;
-    window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData(
-        "import Tuvora\nCategoryScreen { categoryName: \"XXX Adultos\"; contentType: \"movie\" }", QUrl());
-    auto *screen = qobject_cast<QQuickItem *>(component.create());
-    if (!screen) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem *screen = Bench::showInWindow(
+        engine, window,
+        "import Tuvora\nCategoryScreen { categoryName: \"XXX Adultos\"; contentType: \"movie\" }");
+    if (!screen)
         return 1;
-    }
-    screen->setParentItem(window.contentItem());
-    screen->setSize(window.size());
-    window.show();
     auto *controller = screen->property("controller").value<CategoryController *>();
 
     // Grouping on the worker while the UI loop keeps ticking.

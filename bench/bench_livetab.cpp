@@ -71,17 +71,9 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     QmlApplication::prepare(engine);
     QQuickWindow window;
-    window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nChannelsTab {}", QUrl());
-    auto *tab = qobject_cast<QQuickItem *>(component.create());
-    if (!tab) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem *tab = Bench::showInWindow(engine, window, "import Tuvora\nChannelsTab {}");
+    if (!tab)
         return 1;
-    }
-    tab->setParentItem(window.contentItem());
-    tab->setSize(window.size());
-    window.show();
     QObject *controller = tab->property("controller").value<QObject *>();
     QElapsedTimer waiting;
     waiting.start();

@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace Bench {
@@ -71,5 +75,23 @@ struct Figures
         return sorted.at(sorted.size() / 2);
     }
 };
+
+// The root item of the QML source, filling the window, which is shown 1280 × 800; null (with the
+// error on stderr) when the source does not load.
+inline QQuickItem *showInWindow(QQmlEngine &engine, QQuickWindow &window, const QByteArray &source)
+{
+    window.resize(1280, 800);
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl());
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.size());
+    window.show();
+    return item;
+}
 
 } // namespace Bench
