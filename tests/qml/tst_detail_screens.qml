@@ -89,6 +89,19 @@ Item {
             compare(findChild(page, "title").text, "Filme Único (2021)")
         }
 
+        function test_series_page_without_answers() {
+            const series = movie(500000, "Série Demo (2019)", "Séries")
+            series.content_type = "series"
+            const page = Navigation.openSeries(series)
+            tryCompare(page.controller, "loading", false, 20000)
+            compare(findChild(page, "title").text, "Série Demo (2019)")
+            compare(findChild(page, "episodeCount").visible, false)
+            tryVerify(() => focused() && focused().objectName === "backButton")
+            shot("series_empty")
+            keyClick(Qt.Key_Escape)
+            tryCompare(Navigation, "depth", 1)
+        }
+
         function test_adult_page_without_scene() {
             const page = Navigation.openAdult([movie(4, "[XXX] Cena Demo 1080p", "XXX Adultos")])
             tryCompare(page.controller, "loading", false, 20000)
