@@ -7,6 +7,7 @@
 #include "services/tmdb_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
+#include "support/demo_movies.h"
 #include "support/demo_provider.h"
 #include "utils/adult_content.h"
 
@@ -24,41 +25,6 @@ namespace {
 
 constexpr int channelNameCount = 10000;
 constexpr int runs = 5;
-
-// The movie list of the demo provider's large catalogue (150,000 entries shaped like a Brazilian
-// reseller's: copies of one film, bracketed tags, years, adult groups).
-QList<Channel> demoMovies()
-{
-    DemoProvider provider({QStringLiteral("--catalogue"), QStringLiteral("large")});
-    if (!provider.started())
-        qFatal("the demo provider did not start");
-    const auto list = [&](const char *action) {
-        const QUrl url(provider.url(QStringLiteral("/player_api.php?username=demo&password=demo123&action=")
-                                    + QLatin1String(action)));
-        return QJsonDocument::fromJson(awaitResult(Http::get(url, {}, std::chrono::minutes(2))).body).array();
-    };
-    QHash<QString, QString> groupNames;
-    for (const QJsonValue &category : list("get_vod_categories")) {
-        const QJsonObject object = category.toObject();
-        groupNames.insert(object.value(QLatin1String("category_id")).toVariant().toString(),
-                          object.value(QLatin1String("category_name")).toString());
-    }
-    QList<Channel> movies;
-    for (const QJsonValue &entry : list("get_vod_streams")) {
-        const QJsonObject object = entry.toObject();
-        Channel movie;
-        movie.name = object.value(QLatin1String("name")).toString();
-        const QString categoryId = object.value(QLatin1String("category_id")).toVariant().toString();
-        if (groupNames.contains(categoryId))
-            movie.groupTitle = groupNames.value(categoryId);
-        const QString icon = object.value(QLatin1String("stream_icon")).toString();
-        if (!icon.isEmpty())
-            movie.logoUrl = icon;
-        movie.contentType = ContentType::movie;
-        movies.append(movie);
-    }
-    return movies;
-}
 
 QStringList syntheticChannelNames()
 {
@@ -112,7 +78,7 @@ template<typename Fn> Timing median(Fn &&fn)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QList<Channel> movies = demoMovies();
+    const QList<Channel> movies = Bench::demoMovies();
     const int movieCount = int(movies.size());
     if (movieCount == 0)
         qFatal("the demo provider gave no movies");

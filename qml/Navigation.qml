@@ -15,6 +15,10 @@ QtObject {
     signal playerOpening()
 
     property Component _playerComponent: Component { PlayerScreen {} }
+    property Component _movieComponent: Component { MovieDetailScreen {} }
+    property Component _seriesComponent: Component { SeriesDetailScreen {} }
+    property Component _adultComponent: Component { AdultDetailScreen {} }
+    property Component _categoryComponent: Component { CategoryScreen {} }
 
     function push(component, properties) {
         const window = stack.Window.window
@@ -28,6 +32,39 @@ QtObject {
     function openPlayer(args) {
         playerOpening()
         return push(_playerComponent, args)
+    }
+
+    // A film's page. variants: every copy of the film as entry maps (never empty).
+    function openMovie(variants) {
+        return push(_movieComponent, { variants: variants })
+    }
+
+    // A series' page. series: the series entry map; the signed-in account is the provider's.
+    function openSeries(series) {
+        return push(_seriesComponent, { series: series })
+    }
+
+    // An adult title's page. variants: every copy of the title as entry maps (never empty).
+    function openAdult(variants) {
+        return push(_adultComponent, { variants: variants })
+    }
+
+    // Every title of one category. contentType: "live", "movie" or "series"; entries: the
+    // category's entries as maps, or left out to take them from the catalogue by group and type.
+    function openCategory(categoryName, contentType, entries) {
+        return push(_categoryComponent, { categoryName: categoryName, contentType: contentType,
+                                          entries: entries || [] })
+    }
+
+    // What CategoryController.openTarget describes: {kind, channel, variants}.
+    function openTitle(target) {
+        if (target.kind === "series")
+            return openSeries(target.channel)
+        if (target.kind === "adult")
+            return openAdult(target.variants)
+        if (target.kind === "movie")
+            return openMovie(target.variants)
+        return openPlayer({ channel: target.channel })
     }
 
     // Closes the page on top (never the last screen) and focuses what opened it, if it still exists.

@@ -166,14 +166,17 @@ QStringList liveGroupsOf(const QList<Channel> &channels)
     return sorted;
 }
 
-QStringList distinctGroupTitles(const QList<Channel> &entries)
+QString groupTitleOrOther(const Channel &entry)
 {
     static const QString otherGroup = QStringLiteral("Outros");
+    return entry.groupTitle && !entry.groupTitle->isEmpty() ? *entry.groupTitle : otherGroup;
+}
+
+QStringList distinctGroupTitles(const QList<Channel> &entries)
+{
     QSet<QString> titles;
-    for (const Channel &entry : entries) {
-        const QString &title = entry.groupTitle ? *entry.groupTitle : otherGroup;
-        titles.insert(title.isEmpty() ? otherGroup : title);
-    }
+    for (const Channel &entry : entries)
+        titles.insert(groupTitleOrOther(entry));
     QStringList sorted(titles.begin(), titles.end());
     std::sort(sorted.begin(), sorted.end()); // QString's operator< compares code units
     return sorted;

@@ -106,3 +106,5 @@ QStringList liveGroupsOf(const QList<Channel> &channels);
 
 // Distinct group titles, a missing or empty one as "Outros", in plain code-unit order.
 QStringList distinctGroupTitles(const QList<Channel> &entries);
+// The film or series group an entry is listed under: its group title, "Outros" when missing or empty.
+QString groupTitleOrOther(const Channel &entry);

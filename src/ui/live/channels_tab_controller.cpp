@@ -5,6 +5,7 @@
 #include "services/epg_service.h"
 #include "ui/live/masked_url.h"
 #include "utils/live_channels.h"
+#include "utils/password_mask.h"
 
 #include <QLoggingCategory>
 

@@ -1,0 +1,193 @@
+#include "ui/details/category_controller.h"
+
+#include "providers/catalogue_index.h"
+#include "providers/playlist_provider.h"
+#include "utils/adult_content.h"
+#include "utils/worker_pool.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+QList<Channel> entriesOfGroup(const QList<Channel> &entries, const QString &group)
+{
+    QList<Channel> kept;
+    for (const Channel &entry : entries)
+        if (groupTitleOrOther(entry) == group)
+            kept.append(entry);
+    return kept;
+}
+
+QVariantList maps(const QList<Channel> &entries)
+{
+    QVariantList list;
+    list.reserve(entries.size());
+    for (const Channel &entry : entries)
+        list.append(entry.toMap());
+    return list;
+}
+
+} // namespace
+
+CategoryController::CategoryController(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int CategoryController::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QVariant CategoryController::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return {};
+    const Channel &entry = m_shown.at(index.row()).representative;
+    switch (role) {
+    case NameRole:
+        return entry.name;
+    case LogoUrlRole:
+        return entry.logoUrl.value_or(QString());
+    case ContentTypeRole:
+        return entry.contentType;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CategoryController::roleNames() const
+{
+    return {{NameRole, "name"}, {LogoUrlRole, "logoUrl"}, {ContentTypeRole, "contentType"}};
+}
+
+QString CategoryController::countText() const
+{
+    const int n = count();
+    return QStringLiteral("%1 título%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+}
+
+bool CategoryController::isAdult() const
+{
+    return AdultContent::isAdultCategory(m_categoryName);
+}
+
+CategoryController::Groups CategoryController::shownGroups() const
+{
+    return std::make_shared<const QList<TitleGroup>>(m_shown);
+}
+
+void CategoryController::start()
+{
+    ChannelList source = emptyChannelList();
+    bool wholeList = true;
+    if (m_provider && m_contentType == ContentType::movie) {
+        source = m_provider->movies();
+        wholeList = false;
+    } else if (m_provider && m_contentType == ContentType::series) {
+        source = m_provider->series();
+        wholeList = false;
+    } else if (m_provider) {
+        source = m_provider->channelsByGroup().value(m_categoryName, emptyChannelList());
+    }
+    groupOnWorker([source, wholeList, group = m_categoryName] {
+        return wholeList ? *source : entriesOfGroup(*source, group);
+    });
+}
+
+void CategoryController::startWithEntries(const QVariantList &entries)
+{
+    QList<Channel> list;
+    list.reserve(entries.size());
+    for (const QVariant &entry : entries)
+        list.append(Channel::fromScriptMap(entry.toMap()));
+    start(std::move(list));
+}
+
+void CategoryController::start(QList<Channel> entries)
+{
+    groupOnWorker([entries = makeChannelList(std::move(entries))] { return *entries; });
+}
+
+void CategoryController::groupOnWorker(std::function<QList<Channel>()> entries)
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    emit shownChanged();
+    auto work = WorkerPool::run([entries = std::move(entries), adult = isAdult()] {
+        return std::make_shared<const QList<TitleGroup>>(TitleGroups::build(entries(), adult));
+    });
+    QPointer<CategoryController> self(this);
+    work.then([self, generation](Groups groups) {
+        if (!self || generation != self->m_generation)
+            return;
+        self->m_groups = std::move(groups);
+        self->m_loading = false;
+        self->show(TitleGroups::filtered(*self->m_groups, self->m_selection));
+    });
+}
+
+void CategoryController::applySelection(FilterSelection selection)
+{
+    m_selection = std::move(selection);
+    show(TitleGroups::filtered(*m_groups, m_selection));
+}
+
+void CategoryController::show(QList<TitleGroup> shown)
+{
+    beginResetModel();
+    m_shown = std::move(shown);
+    endResetModel();
+    emit shownChanged();
+}
+
+QVariantMap CategoryController::openTarget(int index) const
+{
+    if (index < 0 || index >= m_shown.size())
+        return {};
+    const TitleGroup &group = m_shown.at(index);
+    const Channel &title = group.representative;
+    QString kind = QStringLiteral("live");
+    QList<Channel> variants = group.variants;
+    if (title.contentType == ContentType::series) {
+        kind = QStringLiteral("series");
+    } else if (title.contentType == ContentType::movie) {
+        if (m_provider)
+            variants = m_provider->allVariantsFor(title);
+        kind = AdultContent::isAdult(title.groupTitle, title.name) ? QStringLiteral("adult")
+                                                                   : QStringLiteral("movie");
+    }
+    return QVariantMap {{"kind", kind}, {"channel", title.toMap()}, {"variants", maps(variants)}};
+}
+
+QVariantMap CategoryController::gridKey(int key, int index, int count)
+{
+    const auto moveTo = [](int target) { return QVariantMap {{"accepted", true}, {"index", target}}; };
+    const QVariantMap consumed {{"accepted", true}, {"index", index}};
+    const QVariantMap passed {{"accepted", false}, {"index", index}};
+    const bool arrow
+        = key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Up;
+    // A focus left beyond the cells by a filter that shortened the grid comes back to the last cell.
+    if (arrow && count > 0 && index >= count)
+        return moveTo(count - 1);
+    switch (key) {
+    case Qt::Key_Right:
+        return index % columns != columns - 1 && index + 1 < count ? moveTo(index + 1) : consumed;
+    case Qt::Key_Left:
+        return index % columns != 0 ? moveTo(index - 1) : passed;
+    case Qt::Key_Down:
+        return index + columns < count ? moveTo(index + columns) : consumed;
+    case Qt::Key_Up:
+        return index - columns >= 0 ? moveTo(index - columns) : passed;
+    default:
+        return passed;
+    }
+}
+
+double CategoryController::scrollOffset(int index, double gridWidth, double maxOffset)
+{
+    const int row = std::max(0, index) / columns;
+    const double rowHeight = (gridWidth - 40 - 72) / columns / 0.58 + 12;
+    return std::clamp(row * rowHeight, 0.0, std::max(0.0, maxOffset));
+}
