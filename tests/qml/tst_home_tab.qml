@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tuvora
 
@@ -16,6 +17,13 @@ Item {
 
     SignalSpy { id: openSpy; target: ContentOpener; signalName: "opened" }
 
+    // Pages opened from the tab go over it here.
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item {}
+    }
+
     TestCase {
         name: "HomeTab"
         when: windowShown
@@ -24,6 +32,7 @@ Item {
 
         function initTestCase() {
             testEnvironment.restoreHomeCatalogue()
+            Navigation.stack = stack
         }
         function makeTab(filter) {
             tab = createTemporaryObject(tabComponent, root, { filter: filter })
@@ -79,7 +88,11 @@ Item {
             compare(openSpy.count, 1)
             compare(openSpy.signalArguments[0][0].page, "movie")
             compare(openSpy.signalArguments[0][0].channel.name, "Comédia 10 (2010)")
-            // The focus stays on the poster that opened the title.
+            compare(Navigation.depth, 2)
+            compare(stack.currentItem.objectName, "movieDetailScreen")
+            // Closing the page gives the focus back to the poster that opened the title.
+            Navigation.pop()
+            tryCompare(Navigation, "depth", 1)
             verify(row.list.activeFocus)
             compare(row.currentIndex, 9)
             press(Qt.Key_Up)

@@ -11,7 +11,7 @@ class PlaylistProvider;
 //   "page": "adult", "series", "movie", "player", or "" for nothing;
 //   "channel": the entry to show or play (its map form); "variants": every copy (maps);
 //   "account": the signed-in account for a series page.
-// ContentOpener (QML) turns a target into the page.
+// ContentOpener (QML) hands a target to Navigation, which opens the page.
 namespace HomeOpening {
 
 // A variant group of a row, a grid or a streaming screen: adult titles to the adult page, series to
