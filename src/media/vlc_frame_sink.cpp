@@ -84,7 +84,10 @@ unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsig
     // picture; otherwise an earlier format of the same padded size may have.
     const std::optional<VideoTrackShape> track = videoTrackInside(self->m_player, decoderSize);
     QSize visible = track ? track->visibleSize : QSize();
-    if (visible.isEmpty()) {
+    if (!visible.isEmpty()) {
+        // Streams announce tracks late: the next player of the same stream may need it at once.
+        rememberVisibleSize(decoderSize, visible);
+    } else {
         QMutexLocker locker(&visibleSizes().mutex);
         visible = visibleSizes().byDecoderSize.value(qMakePair(decoderSize.width(), decoderSize.height()));
     }
