@@ -1,5 +1,7 @@
 #include "media/vlc_frame_sink.h"
 
+#include "media/video_track_shape.h"
+
 #include <QHash>
 #include <cstring>
 #include <vlc/vlc.h>
@@ -7,6 +9,9 @@
 namespace {
 
 std::atomic<quint64> frameSerial {0};
+
+// Written, latest, held by a renderer, and one spare for a renderer that is a picture behind.
+constexpr size_t poolLimit = 4;
 
 struct VisibleSizes
 {
@@ -29,6 +34,7 @@ VlcFrameSink::VlcFrameSink(std::function<void()> notify)
 
 void VlcFrameSink::attach(libvlc_media_player_t *player)
 {
+    m_player = player;
     libvlc_video_set_callbacks(player, lock, nullptr, display, this);
     libvlc_video_set_format_callbacks(player, setup, cleanup);
 }
@@ -73,27 +79,34 @@ unsigned VlcFrameSink::setup(void **opaque, char *chroma, unsigned *width, unsig
 {
     auto *self = static_cast<VlcFrameSink *>(*opaque);
     const QSize decoderSize {int(*width), int(*height)};
-    {
+    // Buffers of the visible size: libVLC then only converts colours instead of also stretching the
+    // picture over the padding. The demuxer's track tells the size (and shape) before the first
+    // picture; otherwise an earlier format of the same padded size may have.
+    const std::optional<VideoTrackShape> track = videoTrackInside(self->m_player, decoderSize);
+    QSize visible = track ? track->visibleSize : QSize();
+    if (!visible.isEmpty()) {
+        // Streams announce tracks late: the next player of the same stream may need it at once.
+        rememberVisibleSize(decoderSize, visible);
+    } else {
         QMutexLocker locker(&visibleSizes().mutex);
-        const QSize visible
-            = visibleSizes().byDecoderSize.value(qMakePair(decoderSize.width(), decoderSize.height()));
-        if (!visible.isEmpty()) {
-            *width = unsigned(visible.width());
-            *height = unsigned(visible.height());
-        }
+        visible = visibleSizes().byDecoderSize.value(qMakePair(decoderSize.width(), decoderSize.height()));
+    }
+    if (!visible.isEmpty()) {
+        *width = unsigned(visible.width());
+        *height = unsigned(visible.height());
     }
     // RV32 is 0x00RRGGBB in native byte order, which is QImage::Format_RGB32.
     std::memcpy(chroma, "RV32", 4);
     pitches[0] = *width * 4;
     lines[0] = *height;
     QMutexLocker locker(&self->m_mutex);
-    // A new format: the shape is learned again from the next picture.
+    // A new format: unless its track told the shape, it is learned again from the next picture.
     self->m_buffers.clear();
     self->m_writing.clear();
     self->m_latest = -1;
     self->m_latestImage = QImage();
-    self->m_displaySize = QSize();
-    self->m_displaySizeExact = false;
+    self->m_displaySize = track ? track->shownSize() : QSize();
+    self->m_displaySizeExact = track.has_value();
     ++self->m_format;
     self->m_decoderSize = decoderSize;
     self->m_formatSize = QSize(int(*width), int(*height));
@@ -120,11 +133,13 @@ void *VlcFrameSink::lock(void *opaque, void **planes)
     while (index < self->m_buffers.size() && !(isFree(index) && self->m_buffers[index].isDetached()))
         ++index;
     if (index == self->m_buffers.size()) {
-        // A renderer still holds the free buffers: give one slot new memory (the renderer keeps the old).
+        // Renderers hold every free buffer: a new one while the pool is small, else a free slot gets
+        // new memory (the renderer keeps the old).
         index = 0;
         while (index < self->m_buffers.size() && !isFree(index))
             ++index;
-        if (index == self->m_buffers.size()) {
+        if (index == self->m_buffers.size() || self->m_buffers.size() < poolLimit) {
+            index = self->m_buffers.size();
             self->m_buffers.emplace_back();
             self->m_writing.push_back(false);
         }

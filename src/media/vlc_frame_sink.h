@@ -24,7 +24,8 @@ struct VideoFrame
 
 // Receives libVLC's pictures on its video thread into a small pool of RGB32 buffers and keeps the
 // latest finished one for the UI. The buffer that libVLC writes into is never the latest one nor one
-// that a renderer still holds, so a shown picture is never torn.
+// that a renderer still holds, so a shown picture is never torn. The pool grows to a few buffers
+// rather than allocating a new one for each picture a renderer holds on to.
 class VlcFrameSink
 {
 public:
@@ -60,6 +61,7 @@ private:
     static void *lock(void *opaque, void **planes);
     static void display(void *opaque, void *picture);
 
+    libvlc_media_player_t *m_player = nullptr;
     mutable QMutex m_mutex;
     std::vector<QImage> m_buffers;
     std::vector<bool> m_writing;

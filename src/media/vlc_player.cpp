@@ -2,6 +2,7 @@
 
 #include "media/libvlc_log.h"
 #include "media/media_log.h"
+#include "media/video_track_shape.h"
 #include "media/vlc_engine.h"
 #include "utils/log_redaction.h"
 
@@ -17,31 +18,6 @@ constexpr libvlc_event_e reportedEvents[] = {
     libvlc_MediaPlayerEndReached,  libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerBuffering,
     libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerLengthChanged,
 };
-
-// The width of a pixel over its height for the video track showing a picture of that size; libVLC
-// delivers pictures with the stored pixel count, so non-square pixels are widened when shown.
-double pixelAspectOf(libvlc_media_player_t *player, const QSize &visible)
-{
-    double pixelAspect = 1.0;
-    libvlc_media_t *media = libvlc_media_player_get_media(player);
-    if (!media)
-        return pixelAspect;
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = libvlc_media_tracks_get(media, &tracks);
-    for (unsigned i = 0; i < count; ++i) {
-        const libvlc_media_track_t *track = tracks[i];
-        // Track ids here are not the ids libvlc_video_get_track() uses; the size tells the track.
-        if (track->i_type == libvlc_track_video && int(track->video->i_width) == visible.width()
-            && int(track->video->i_height) == visible.height() && track->video->i_sar_num > 0
-            && track->video->i_sar_den > 0) {
-            pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
-            break;
-        }
-    }
-    libvlc_media_tracks_release(tracks, count);
-    libvlc_media_release(media);
-    return pixelAspect;
-}
 
 } // namespace
 
@@ -253,9 +229,9 @@ void VlcPlayer::handleReport(Report report, double value)
     }
 }
 
-// libVLC reports the picture's true size a few pictures after the first one. When it never does (a
-// clip read to its end at once, for one), the buffer's own size stands in after a second's worth of
-// pictures rather than showing nothing.
+// libVLC reports the picture's true size a few pictures after the first one; the demuxer's track often
+// tells it earlier. When neither does (a clip read to its end at once, for one), the buffer's own size
+// stands in after a second's worth of pictures rather than showing nothing.
 void VlcPlayer::learnShape(const VlcFrameSink::PendingShape &pending)
 {
     constexpr int picturesBeforeStandIn = 25;
@@ -266,12 +242,16 @@ void VlcPlayer::learnShape(const VlcFrameSink::PendingShape &pending)
     // libVLC's visible size, not its padded buffer.
     unsigned width = 0;
     unsigned height = 0;
-    if (libvlc_video_get_size(m_player, 0, &width, &height) == 0 && width > 0 && height > 0) {
-        const QSize visible {int(width), int(height)};
+    QSize visible;
+    if (libvlc_video_get_size(m_player, 0, &width, &height) == 0)
+        visible = QSize(int(width), int(height));
+    else if (const std::optional<VideoTrackShape> track = videoTrackInside(m_player, pending.decoderSize))
+        visible = track->visibleSize;
+    if (!visible.isEmpty()) {
         VlcFrameSink::rememberVisibleSize(pending.decoderSize, visible);
-        const double pixelAspect = pixelAspectOf(m_player, visible);
-        m_frames->setDisplaySize(pending.format,
-                                 QSize(int(std::lround(width * pixelAspect)), visible.height()), true);
+        const std::optional<VideoTrackShape> track = videoTrackInside(m_player, visible);
+        const VideoTrackShape shown {visible, track ? track->pixelAspect : 1.0};
+        m_frames->setDisplaySize(pending.format, shown.shownSize(), true);
     } else if (++m_picturesWithoutShape == picturesBeforeStandIn)
         m_frames->setDisplaySize(pending.format, pending.bufferSize, false);
 }

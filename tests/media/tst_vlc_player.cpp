@@ -46,6 +46,18 @@ private slots:
         QCOMPARE(next.currentFrame().displaySize, QSize(640, 360));
     }
 
+    // A movie's track tells its visible size before the first picture, so the first picture already has
+    // the true shape and comes in a buffer without the decoder's padding (1080 lines decode as 1088).
+    void movieHasItsTrueShapeFromTheFirstPicture()
+    {
+        VlcPlayer player(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+        player.open(m_provider->url(QStringLiteral("/movie/demo/demo123/343.mp4")));
+        QVERIFY(waitForPicture(player));
+        const VideoFrame frame = player.currentFrame();
+        QCOMPARE(frame.image.size(), QSize(1920, 1080));
+        QCOMPARE(frame.displaySize, QSize(1920, 1080));
+    }
+
     // Anamorphic pictures (stored 480 wide, pixels 4:3 wide) are shown 640 wide.
     void nonSquarePixelsAreWidened()
     {
