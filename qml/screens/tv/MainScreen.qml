@@ -24,6 +24,9 @@ FocusScope {
     signal searchRequested()
     signal profileRequested()
 
+    onSearchRequested: Navigation.push(searchComponent, { onLiveChannel: screen._onLiveChannelSelected })
+    onProfileRequested: profileComponent.createObject(Overlay.overlay).open()
+
     readonly property var tabs: [
         { label: "Home", icon: "home" },
         { label: "Filmes", icon: "video_library" },
@@ -262,11 +265,19 @@ FocusScope {
                 Component { ChannelsTab {} },
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
-                Component { EmptyTab {} }
+                Component { SettingsTab { onLogoutConfirmed: screen.logoutProcedure() } }
             ]
         }
     }
 
+    Component {
+        id: searchComponent
+        SearchPage {}
+    }
+    Component {
+        id: profileComponent
+        ProfileSheet {}
+    }
     Component {
         id: confirmComponent
         ConfirmDialog {
