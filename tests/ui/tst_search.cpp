@@ -256,7 +256,8 @@ void TestSearch::hiddenGroupsAndNewestQuery()
     controller.setQuery(QStringLiteral("esporte total"));
     settle();
     QCOMPARE(controller.rows()->matches().movies->size(), 3);
-    QCOMPARE(controller.movieVariants(controller.entryAt(1, 0)).size(), 1);
+    QCOMPARE(controller.movieVariantsAt(1, 0).size(), 1);
+    QVERIFY(controller.movieVariantsAt(1, 5).isEmpty());
 }
 
 QTEST_MAIN(TestSearch)

@@ -24,10 +24,11 @@ FocusScope {
     // The one way a result opens. Live channel: the page closes and the live tab plays it. Film:
     // its copies outside adult categories, played at once until the film page exists. Series:
     // nothing yet, until the series page exists.
-    function openResult(entry) {
+    function openResult(row, column) {
+        const entry = controller.entryAt(row, column)
         console.log("[Search] Open " + entry.content_type + " " + entry.name)
         if (entry.content_type === "movie") {
-            const variants = controller.movieVariants(entry)
+            const variants = controller.movieVariantsAt(row, column)
             if (variants.length > 0 && typeof Navigation.openPlayer === "function")
                 Navigation.openPlayer({ channel: entry, variants: variants })
             return
@@ -45,6 +46,8 @@ FocusScope {
         submitted = false
         field.forceActiveFocus()
     }
+
+    Component.onCompleted: console.log("[Search] Opened")
 
     SearchController {
         id: controller
@@ -156,7 +159,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 1400)
         controller: controller
-        onOpened: entry => page.openResult(entry)
+        onOpened: (row, column) => page.openResult(row, column)
         onUpFromChips: field.forceActiveFocus()
     }
 }

@@ -13,7 +13,8 @@ FocusScope {
     property alias list: list
     readonly property var chipTexts: ["TODOS", "CANAIS", "FILMES", "SÉRIES"]
 
-    signal opened(var entry)
+    // A cell was chosen: its row and column in controller.rows.
+    signal opened(int row, int column)
     signal upFromChips()
 
     function focusChips() {
@@ -47,9 +48,8 @@ FocusScope {
             focusChips()
     }
     function _open(row, column) {
-        const entry = controller.entryAt(row, column)
-        if (entry.name !== undefined)
-            view.opened(entry)
+        if (column < controller.cellCount(row))
+            view.opened(row, column)
     }
 
     Connections {

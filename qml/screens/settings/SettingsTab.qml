@@ -34,6 +34,7 @@ FocusScope {
         _notice("Copiado para a área de transferência", 2000)
     }
     function _openHiddenCategories() {
+        console.log("[SettingsTab] Hidden categories")
         Navigation.push(hiddenComponent)
     }
     function _changePin() {
@@ -41,7 +42,10 @@ FocusScope {
             if (!ok)
                 return
             const dialog = pinChangeComponent.createObject(Overlay.overlay)
-            dialog.saved.connect(() => tab._notice("PIN +18 atualizado!", 4000))
+            dialog.saved.connect(() => {
+                console.log("[SettingsTab] PIN +18 changed")
+                tab._notice("PIN +18 atualizado!", 4000)
+            })
             dialog.open()
         })
     }

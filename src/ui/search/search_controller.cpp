@@ -108,12 +108,13 @@ QVariantMap SearchController::entryAt(int row, int column) const
     return entry ? entry->toMap() : QVariantMap();
 }
 
-QVariantList SearchController::movieVariants(const QVariantMap &movie) const
+QVariantList SearchController::movieVariantsAt(int row, int column) const
 {
     QVariantList variants;
-    if (!m_provider)
+    const std::optional<Channel> movie = m_rows.entryAt(row, column);
+    if (!m_provider || !movie)
         return variants;
-    for (const Channel &variant : m_provider->allVariantsFor(Channel::fromMap(movie))) {
+    for (const Channel &variant : m_provider->allVariantsFor(*movie)) {
         if (!AdultContent::isAdultCategory(variant.groupTitle))
             variants.append(variant.toMap());
     }

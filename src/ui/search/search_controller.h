@@ -47,8 +47,8 @@ public:
     Q_INVOKABLE int gridRowFrom(int row, int step) const { return m_rows.gridRowFrom(row, step); }
     // The entry of one cell in its map form; empty for none.
     Q_INVOKABLE QVariantMap entryAt(int row, int column) const;
-    // Every copy of the film outside adult categories, as maps.
-    Q_INVOKABLE QVariantList movieVariants(const QVariantMap &movie) const;
+    // Every copy of the film in that cell outside adult categories, as maps.
+    Q_INVOKABLE QVariantList movieVariantsAt(int row, int column) const;
 
 signals:
     void providerChanged();
