@@ -20,7 +20,14 @@ Popup {
     padding: 24
     topPadding: 12
     Overlay.modal: Rectangle { color: "transparent" }
-    onClosed: destroy()
+    // What had the focus before the sheet opened gets it back when it closes.
+    property Item _returnFocus: null
+    onAboutToShow: _returnFocus = parent.Window.activeFocusItem
+    onClosed: {
+        if (_returnFocus)
+            _returnFocus.forceActiveFocus()
+        destroy()
+    }
     Component.onCompleted: profile.load()
 
     enter: Transition {

@@ -7,6 +7,8 @@ import Tuvora
 FocusScope {
     id: tab
     objectName: "settingsTab"
+    // The focus that reaches the tab's page goes on to its first row.
+    focus: true
 
     // Tests replace these to answer the PIN gate and the logout question themselves.
     property var pinGate: done => PinGate.showPinGateDialog(Overlay.overlay, PlaylistProvider.adultPin, done)
