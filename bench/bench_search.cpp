@@ -24,16 +24,22 @@
 
 namespace {
 
-const QString kTyped = QStringLiteral("matri");
+// Words typed one round each, so that no round finds the previous round's results kept.
+const QStringList kWords {QStringLiteral("matri"), QStringLiteral("globo"), QStringLiteral("drama")};
 
-// The keystrokes: one to five characters typed, then erased down to one.
-QStringList keystrokes()
+QStringList typedPrefixes(const QString &word)
 {
     QStringList steps;
-    for (qsizetype length = 1; length <= kTyped.size(); ++length)
-        steps.append(kTyped.left(length));
-    for (qsizetype length = kTyped.size() - 1; length >= 1; --length)
-        steps.append(kTyped.left(length));
+    for (qsizetype length = 1; length <= word.size(); ++length)
+        steps.append(word.left(length));
+    return steps;
+}
+
+QStringList erasedPrefixes(const QString &word)
+{
+    QStringList steps;
+    for (qsizetype length = word.size() - 1; length >= 1; --length)
+        steps.append(word.left(length));
     return steps;
 }
 
@@ -77,14 +83,22 @@ int main(int argc, char *argv[])
         controller.setProvider(&provider);
         waitUntilSettled(controller);
     });
-    Bench::Figures keystroke;
-    for (int round = 0; round < 3; ++round) {
-        for (const QString &text : keystrokes()) {
-            keystroke.add(Bench::timeMs([&] {
-                controller.setQuery(text);
-                waitUntilSettled(controller);
-            }));
-        }
+    // The first character scans everything; the next ones narrow its hits down; erasing finds the
+    // earlier results kept.
+    Bench::Figures firstKey;
+    Bench::Figures typing;
+    Bench::Figures erasing;
+    const auto keystroke = [&](const QString &text) {
+        return Bench::timeMs([&] {
+            controller.setQuery(text);
+            waitUntilSettled(controller);
+        });
+    };
+    for (const QString &word : kWords) {
+        for (const QString &text : typedPrefixes(word))
+            (text.size() == 1 ? firstKey : typing).add(keystroke(text));
+        for (const QString &text : erasedPrefixes(word))
+            erasing.add(keystroke(text));
     }
     // The floor: one bare pass over every name, already lower-cased, with no result kept.
     QStringList lowerNames;
@@ -94,8 +108,8 @@ int main(int argc, char *argv[])
             lowerNames.append(entry.name.toLower());
     }
     Bench::Figures scan;
-    for (int round = 0; round < 3; ++round) {
-        for (const QString &text : keystrokes()) {
+    for (const QString &word : kWords) {
+        for (const QString &text : typedPrefixes(word)) {
             qsizetype found = 0;
             scan.add(Bench::timeMs([&] {
                 for (const QString &name : lowerNames)
@@ -132,9 +146,11 @@ int main(int argc, char *argv[])
         floor.add(meter.longestFrameMs([page, i] { page->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
     page->setOpacity(1.0);
 
-    Bench::Figures typing;
-    for (const QString &text : keystrokes())
-        typing.add(meter.longestFrameMs([field, text] { field->setProperty("text", text); }, 250));
+    Bench::Figures typingFrames;
+    for (const QString &word : {QStringLiteral("tropa"), QStringLiteral("cinema")}) {
+        for (const QString &text : typedPrefixes(word) + erasedPrefixes(word))
+            typingFrames.add(meter.longestFrameMs([field, text] { field->setProperty("text", text); }, 250));
+    }
 
     // Scrolling: an empty query shows everything; the focus walks down the grids row by row.
     field->setProperty("text", QStringLiteral(" "));
@@ -152,12 +168,14 @@ int main(int argc, char *argv[])
 
     Bench::print("search index built (first open)", indexMs, "ms");
     Bench::print("floor: bare scan of every name (median)", scan.median(), "ms");
-    Bench::print("keystroke to results (median)", keystroke.median(), "ms");
-    Bench::print("keystroke to results (worst)", keystroke.worst(), "ms");
-    Bench::print("keystroke / floor (median)", keystroke.median() / scan.median(), "x");
+    Bench::print("first key to results (worst)", firstKey.worst(), "ms");
+    Bench::print("first key / floor (worst)", firstKey.worst() / scan.median(), "x");
+    Bench::print("next keys to results (median)", typing.median(), "ms");
+    Bench::print("next keys to results (worst)", typing.worst(), "ms");
+    Bench::print("erasing to results (worst)", erasing.worst(), "ms");
     Bench::print("floor: plain repaint, longest frame (median)", floor.median(), "ms");
-    Bench::print("typing, longest frame (worst)", typing.worst(), "ms");
-    Bench::print("typing, longest frame (median)", typing.median(), "ms");
+    Bench::print("typing, longest frame (worst)", typingFrames.worst(), "ms");
+    Bench::print("typing, longest frame (median)", typingFrames.median(), "ms");
     Bench::print("scrolling, longest frame (worst)", scrolling.worst(), "ms");
     Bench::print("scrolling, longest frame (median)", scrolling.median(), "ms");
     Bench::print("scrolling / floor (worst)", scrolling.worst() / floor.median(), "x");

@@ -33,17 +33,41 @@ Channel entry(const QString &name, const QString &group, const QString &type, in
     return channel;
 }
 
-QStringList namesOf(const ChannelList &list)
+QStringList namesOf(const QList<Channel> &list)
 {
     QStringList names;
-    for (const Channel &channel : *list)
+    for (const Channel &channel : list)
         names.append(channel.name);
     return names;
 }
 
+QList<Channel> entriesOf(const SearchMatches &matches, SearchSection section)
+{
+    QList<Channel> entries;
+    for (qsizetype row = 0; row < matches.of(section).size(); ++row)
+        entries.append(matches.entry(section, row));
+    return entries;
+}
+
+// What a query shows, found with the index in one go or narrowed down from an earlier needle.
+struct Shown
+{
+    QList<Channel> channels;
+    QList<Channel> movies;
+    QList<Channel> series;
+};
+Shown search(const std::shared_ptr<const SearchIndex> &index, const QString &query,
+             const SearchHits *narrowing = nullptr)
+{
+    const std::optional<SearchHits> hits = index->hits(SearchIndex::needleOf(query), narrowing);
+    const SearchMatches matches {index, hits->channels, index->representatives(hits->movies), hits->series};
+    return {entriesOf(matches, SearchSection::Channels), entriesOf(matches, SearchSection::Movies),
+            entriesOf(matches, SearchSection::Series)};
+}
+
 // The matching rule spelled out step by step, without an index.
-SearchMatches plainMatch(const ChannelList &channels, const ChannelList &movies, const ChannelList &series,
-                         const QString &query)
+Shown plainMatch(const ChannelList &channels, const ChannelList &movies, const ChannelList &series,
+                 const QString &query)
 {
     const QString q = query.trimmed().toLower();
     const auto keep = [&](const ChannelList &list) {
@@ -60,7 +84,7 @@ SearchMatches plainMatch(const ChannelList &channels, const ChannelList &movies,
         if (!AdultContent::isAdultCategory(best.groupTitle))
             representatives.append(best);
     }
-    return {makeChannelList(keep(channels)), makeChannelList(representatives), makeChannelList(keep(series))};
+    return {keep(channels), representatives, keep(series)};
 }
 
 } // namespace
@@ -120,15 +144,20 @@ void TestSearch::indexMatchesThePlainRule()
     const ChannelList channels = makeChannelList(live);
     const ChannelList movieList = makeChannelList(movies);
     const ChannelList seriesList = makeChannelList(series);
-    const SearchIndex index(channels, movieList, seriesList);
-    for (const QString query :
-         {"", "  ", "du", "DUNA (1991)", "4k", "[l]", " canal 1", "série", "nada disso", "2012", "auto da"}) {
-        const SearchMatches expected = plainMatch(channels, movieList, seriesList, query);
-        const std::optional<SearchMatches> found = index.match(query);
-        QVERIFY(found);
-        QCOMPARE(*found->channels, *expected.channels);
-        QCOMPARE(*found->movies, *expected.movies);
-        QCOMPARE(*found->series, *expected.series);
+    const auto index = std::make_shared<const SearchIndex>(channels, movieList, seriesList);
+    const std::optional<SearchHits> everything = index->hits(QString());
+    const std::optional<SearchHits> shorter = index->hits(QStringLiteral("a"));
+    for (const QString query : {"", "  ", "du", "DUNA (1991)", "4k", "[l]", " canal 1", "série", "nada disso",
+                                "2012", "auto da", "da"}) {
+        const Shown expected = plainMatch(channels, movieList, seriesList, query);
+        // Found afresh, and narrowed down from the hits of a needle it contains (or not).
+        for (const SearchHits *narrowing :
+             {static_cast<const SearchHits *>(nullptr), &*everything, &*shorter}) {
+            const Shown found = search(index, query, narrowing);
+            QCOMPARE(found.channels, expected.channels);
+            QCOMPARE(found.movies, expected.movies);
+            QCOMPARE(found.series, expected.series);
+        }
     }
 }
 
@@ -140,13 +169,13 @@ void TestSearch::spacesMatchEveryNonAdultEntry()
     const ChannelList movies = makeChannelList({entry("Bacurau (2019)", "Drama", ContentType::movie, 4),
                                                 entry("Cena", "Filmes XXX", ContentType::movie, 5)});
     const ChannelList series = makeChannelList({entry("Sintonia", "Séries", ContentType::series, 6)});
-    const std::optional<SearchMatches> found = SearchIndex(live, movies, series).match(QStringLiteral("   "));
-    QVERIFY(found);
-    QCOMPARE(namesOf(found->channels), QStringList {"Globo"});
-    QCOMPARE(namesOf(found->movies), QStringList {"Bacurau (2019)"});
-    QCOMPARE(namesOf(found->series), QStringList {"Sintonia"});
+    const auto index = std::make_shared<const SearchIndex>(live, movies, series);
+    const Shown found = search(index, QStringLiteral("   "));
+    QCOMPARE(namesOf(found.channels), QStringList {"Globo"});
+    QCOMPARE(namesOf(found.movies), QStringList {"Bacurau (2019)"});
+    QCOMPARE(namesOf(found.series), QStringList {"Sintonia"});
     // An adult group is never found, even by its own name.
-    QVERIFY(SearchIndex(live, movies, series).match(QStringLiteral("hot"))->channels->isEmpty());
+    QVERIFY(search(index, QStringLiteral("hot")).channels.isEmpty());
 }
 
 void TestSearch::copiesOfOneFilmAreOnePoster()
@@ -156,12 +185,9 @@ void TestSearch::copiesOfOneFilmAreOnePoster()
                            entry("Duna (2021) FHD", "Ação", ContentType::movie, 2),
                            entry("Duna (2021) HD [L]", "Lançamentos", ContentType::movie, 3),
                            entry("Duna (1984)", "Ação", ContentType::movie, 4)});
-    const std::optional<SearchMatches> found
-        = SearchIndex(emptyChannelList(), movies, emptyChannelList()).match(QStringLiteral("duna"));
-    QVERIFY(found);
-    QCOMPARE(found->movies->size(), 2);
-    QCOMPARE(found->movies->at(0).name, QStringLiteral("Duna (2021) 4K"));
-    QCOMPARE(found->movies->at(1).name, QStringLiteral("Duna (1984)"));
+    const Shown found
+        = search(std::make_shared<const SearchIndex>(emptyChannelList(), movies, emptyChannelList()), "duna");
+    QCOMPARE(namesOf(found.movies), (QStringList {"Duna (2021) 4K", "Duna (1984)"}));
 }
 
 void TestSearch::supersededQueryGivesUp()
@@ -170,8 +196,8 @@ void TestSearch::supersededQueryGivesUp()
     for (int i = 0; i < 10000; ++i)
         live.append(entry(QStringLiteral("Canal %1").arg(i), "Abertos", ContentType::live, i));
     const SearchIndex index(makeChannelList(live), emptyChannelList(), emptyChannelList());
-    QVERIFY(!index.match(QStringLiteral("canal"), [] { return true; }));
-    QCOMPARE(index.match(QStringLiteral("canal"), [] { return false; })->channels->size(), 10000);
+    QVERIFY(!index.hits(QStringLiteral("canal"), nullptr, [] { return true; }));
+    QCOMPARE(index.hits(QStringLiteral("canal"), nullptr, [] { return false; })->channels.size(), 10000);
 }
 
 void TestSearch::rowsFollowTheCategory()
@@ -179,9 +205,10 @@ void TestSearch::rowsFollowTheCategory()
     QList<Channel> live;
     for (int i = 0; i < 10; ++i)
         live.append(entry(QStringLiteral("Canal %1").arg(i), "Abertos", ContentType::live, i));
-    const SearchMatches matches {makeChannelList(live),
-                                 makeChannelList({entry("Filme", "Ação", ContentType::movie, 20)}),
-                                 emptyChannelList()};
+    const auto index = std::make_shared<const SearchIndex>(
+        makeChannelList(live), makeChannelList({entry("Filme", "Ação", ContentType::movie, 20)}),
+        emptyChannelList());
+    const SearchMatches matches {index, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0}, {}};
     SearchRowsModel rows;
     const auto kinds = [&rows] {
         QList<int> kinds;
@@ -206,7 +233,7 @@ void TestSearch::rowsFollowTheCategory()
     QVERIFY(rows.hasResults());
 
     // "CANAIS" with films matching but no channel: nothing to show, so the empty text.
-    rows.setResults({emptyChannelList(), matches.movies, emptyChannelList()}, SearchRowsModel::Channels);
+    rows.setResults({index, {}, {0}, {}}, SearchRowsModel::Channels);
     QVERIFY(!rows.hasResults());
     QCOMPARE(rows.rowCount(), 0);
 }
@@ -237,8 +264,10 @@ void TestSearch::hiddenGroupsAndNewestQuery()
     controller.setQuery(QStringLiteral("esp"));
     settle();
     // The hidden live group is still searched; the hidden film group is not.
-    QCOMPARE(namesOf(controller.rows()->matches().channels), (QStringList {"ESPN Brasil"}));
-    QVERIFY(controller.rows()->matches().movies->isEmpty());
+    const auto shown
+        = [&](SearchSection section) { return namesOf(entriesOf(controller.rows()->matches(), section)); };
+    QCOMPARE(shown(SearchSection::Channels), (QStringList {"ESPN Brasil"}));
+    QVERIFY(shown(SearchSection::Movies).isEmpty());
 
     // Each keystroke supersedes the one before: only the newest query's results are shown, and
     // stay shown after everything older has finished.
@@ -246,16 +275,21 @@ void TestSearch::hiddenGroupsAndNewestQuery()
         controller.setQuery(typed);
     settle();
     QCOMPARE(controller.resultsQuery(), QStringLiteral("sbt"));
-    QCOMPARE(namesOf(controller.rows()->matches().channels), QStringList {"SBT"});
+    QCOMPARE(shown(SearchSection::Channels), QStringList {"SBT"});
     QTest::qWait(200);
     QCOMPARE(controller.resultsQuery(), QStringLiteral("sbt"));
-    QCOMPARE(namesOf(controller.rows()->matches().channels), QStringList {"SBT"});
+    QCOMPARE(shown(SearchSection::Channels), QStringList {"SBT"});
+    // Erasing back to an earlier query shows its results again.
+    controller.setQuery(QStringLiteral("s"));
+    settle();
+    QVERIFY(shown(SearchSection::Channels).contains(QStringLiteral("SBT")));
+    QVERIFY(shown(SearchSection::Channels).contains(QStringLiteral("ESPN Brasil")));
 
     // Showing the film group again reaches search at once.
     awaitResult(provider.toggleHiddenCategory(QStringLiteral("Ação"), ContentType::movie));
     controller.setQuery(QStringLiteral("esporte total"));
     settle();
-    QCOMPARE(controller.rows()->matches().movies->size(), 3);
+    QCOMPARE(shown(SearchSection::Movies).size(), 3);
     QCOMPARE(controller.movieVariantsAt(1, 0).size(), 1);
     QVERIFY(controller.movieVariantsAt(1, 5).isEmpty());
 }

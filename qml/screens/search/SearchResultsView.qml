@@ -47,6 +47,11 @@ FocusScope {
         else if (rowStep < 0)
             focusChips()
     }
+    function _tap(row, column) {
+        _moveTo(row, column)
+        list.forceActiveFocus()
+        _open(row, column)
+    }
     function _open(row, column) {
         if (column < controller.cellCount(row))
             view.opened(row, column)
@@ -166,41 +171,31 @@ FocusScope {
                 }
             }
 
+            // Cells stay when a reused row gets new entries: only their texts and pictures change.
             Repeater {
-                model: row.kind === 1 ? row.cells : []
-                delegate: Loader {
-                    id: cell
+                model: row.kind === 1 && row.columns === 8 ? row.cells.length : 0
+                delegate: ChannelResultCell {
                     required property int index
-                    required property var modelData
-                    readonly property bool focused: list.activeFocus && view.cursorRow === row.index
-                                                    && view.cursorColumn === index
                     x: index * (row.cellWidth + row.spacing)
                     width: row.cellWidth
                     height: row.cellHeight
-                    sourceComponent: row.columns === 8 ? channelCell : posterCell
-                    TapHandler {
-                        onTapped: {
-                            view._moveTo(row.index, cell.index)
-                            list.forceActiveFocus()
-                            view._open(row.index, cell.index)
-                        }
-                    }
-                    Component {
-                        id: channelCell
-                        ChannelResultCell {
-                            name: cell.modelData.name
-                            logoUrl: cell.modelData.logoUrl
-                            focused: cell.focused
-                        }
-                    }
-                    Component {
-                        id: posterCell
-                        PosterResultCell {
-                            name: cell.modelData.name
-                            logoUrl: cell.modelData.logoUrl
-                            focused: cell.focused
-                        }
-                    }
+                    name: row.cells[index] ? row.cells[index].name : ""
+                    logoUrl: row.cells[index] ? row.cells[index].logoUrl : ""
+                    focused: list.activeFocus && view.cursorRow === row.index && view.cursorColumn === index
+                    TapHandler { onTapped: view._tap(row.index, parent.index) }
+                }
+            }
+            Repeater {
+                model: row.kind === 1 && row.columns === 6 ? row.cells.length : 0
+                delegate: PosterResultCell {
+                    required property int index
+                    x: index * (row.cellWidth + row.spacing)
+                    width: row.cellWidth
+                    height: row.cellHeight
+                    name: row.cells[index] ? row.cells[index].name : ""
+                    logoUrl: row.cells[index] ? row.cells[index].logoUrl : ""
+                    focused: list.activeFocus && view.cursorRow === row.index && view.cursorColumn === index
+                    TapHandler { onTapped: view._tap(row.index, parent.index) }
                 }
             }
         }

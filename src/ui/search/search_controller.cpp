@@ -3,18 +3,27 @@
 #include "utils/adult_content.h"
 #include "utils/worker_pool.h"
 
-// Matches one query on a worker and shows the result if the controller still wants it.
+// Matches one query on a worker and hands the result to the controller if it still wants it.
 struct SearchJob
 {
-    static QCoro::Task<> run(QPointer<SearchController> self, std::shared_ptr<LazySearchIndex> index,
-                             std::shared_ptr<std::atomic<quint64>> latest, quint64 generation, QString query)
+    static QCoro::Task<> run(QPointer<SearchController> self, std::shared_ptr<LazySearchIndex> lazyIndex,
+                             std::shared_ptr<std::atomic<quint64>> latest, quint64 generation, QString query,
+                             std::shared_ptr<const SearchController::Recent> narrowing)
     {
-        auto matching = WorkerPool::run([index, latest, generation, query] {
-            return index->get().match(query, [&] { return latest->load() != generation; });
+        auto matching = WorkerPool::run([lazyIndex, latest, generation, query, narrowing] {
+            const std::shared_ptr<const SearchIndex> index = lazyIndex->get();
+            const auto superseded = [&] { return latest->load() != generation; };
+            std::optional<SearchHits> hits = index->hits(SearchIndex::needleOf(query),
+                                                         narrowing ? &narrowing->hits : nullptr, superseded);
+            if (!hits)
+                return std::shared_ptr<const SearchController::Recent>();
+            SearchMatches matches {index, hits->channels, index->representatives(hits->movies), hits->series};
+            return std::make_shared<const SearchController::Recent>(
+                SearchController::Recent {std::move(*hits), std::move(matches)});
         });
-        std::optional<SearchMatches> matches = co_await std::move(matching);
-        if (self && matches)
-            self->showMatches(generation, query, std::move(*matches));
+        std::shared_ptr<const SearchController::Recent> found = co_await std::move(matching);
+        if (self && found)
+            self->finishSearch(generation, query, std::move(found));
     }
 };
 
@@ -53,6 +62,7 @@ void SearchController::catalogueChanged()
     if (m_index && m_index->isFor(channels, movies, series))
         return;
     m_index = std::make_shared<LazySearchIndex>(channels, movies, series);
+    m_recent.clear();
     startSearch();
 }
 
@@ -80,16 +90,36 @@ void SearchController::startSearch()
     if (!m_index)
         return;
     const quint64 generation = ++*m_latest;
+    const QString needle = SearchIndex::needleOf(m_query);
+    std::shared_ptr<const Recent> narrowing;
+    for (const std::shared_ptr<const Recent> &recent : std::as_const(m_recent)) {
+        if (recent->hits.needle == needle) {
+            show(m_query, recent->matches);
+            return;
+        }
+        if (needle.contains(recent->hits.needle)
+            && (!narrowing || recent->hits.needle.size() > narrowing->hits.needle.size()))
+            narrowing = recent;
+    }
     setSearching(true);
-    SearchJob::run(this, m_index, m_latest, generation, m_query);
+    SearchJob::run(this, m_index, m_latest, generation, m_query, std::move(narrowing));
 }
 
-void SearchController::showMatches(quint64 generation, const QString &query, SearchMatches matches)
+void SearchController::finishSearch(quint64 generation, const QString &query,
+                                    std::shared_ptr<const Recent> found)
 {
     if (generation != m_latest->load())
         return;
+    m_recent.prepend(found);
+    if (m_recent.size() > kRecentCount)
+        m_recent.removeLast();
+    show(query, found->matches);
+}
+
+void SearchController::show(const QString &query, const SearchMatches &matches)
+{
     m_resultsQuery = query;
-    m_rows.setResults(std::move(matches), SearchRowsModel::Category(m_category));
+    m_rows.setResults(matches, SearchRowsModel::Category(m_category));
     setSearching(false);
     emit resultsChanged();
 }

@@ -58,9 +58,19 @@ signals:
     void searchingChanged();
 
 private:
+    // The hits of one needle and what they show, kept for the next keystrokes: typing on narrows
+    // them down, erasing finds them again.
+    struct Recent
+    {
+        SearchHits hits;
+        SearchMatches matches;
+    };
+    static constexpr qsizetype kRecentCount = 8;
+
     void catalogueChanged();
     void startSearch();
-    void showMatches(quint64 generation, const QString &query, SearchMatches matches);
+    void finishSearch(quint64 generation, const QString &query, std::shared_ptr<const Recent> found);
+    void show(const QString &query, const SearchMatches &matches);
     void setSearching(bool searching);
     friend struct SearchJob;
 
@@ -71,6 +81,7 @@ private:
     QString m_resultsQuery;
     bool m_searching = false;
     std::shared_ptr<LazySearchIndex> m_index;
+    QList<std::shared_ptr<const Recent>> m_recent; // newest first, all from m_index
     // The newest query's number, read by workers to give up on older ones.
     std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
 };

@@ -4,20 +4,20 @@
 
 namespace {
 
-int columnsOf(SearchRowsModel::Section section)
+int columnsOf(SearchSection section)
 {
-    return section == SearchRowsModel::ChannelSection ? SearchRowsModel::kChannelColumns
-                                                      : SearchRowsModel::kPosterColumns;
+    return section == SearchSection::Channels ? SearchRowsModel::kChannelColumns
+                                              : SearchRowsModel::kPosterColumns;
 }
 
-QString headerOf(SearchRowsModel::Section section)
+QString headerOf(SearchSection section)
 {
     switch (section) {
-    case SearchRowsModel::ChannelSection:
+    case SearchSection::Channels:
         return QStringLiteral("Canais");
-    case SearchRowsModel::MovieSection:
+    case SearchSection::Movies:
         return QStringLiteral("Filmes");
-    case SearchRowsModel::SeriesSection:
+    case SearchSection::Series:
         break;
     }
     return QStringLiteral("Séries");
@@ -30,29 +30,16 @@ SearchRowsModel::SearchRowsModel(QObject *parent)
 {
 }
 
-const ChannelList &SearchRowsModel::listOf(Section section) const
+void SearchRowsModel::appendSection(SearchSection section, bool withHeader)
 {
-    switch (section) {
-    case ChannelSection:
-        return m_matches.channels;
-    case MovieSection:
-        return m_matches.movies;
-    case SeriesSection:
-        break;
-    }
-    return m_matches.series;
-}
-
-void SearchRowsModel::appendSection(Section section, bool withHeader)
-{
-    const ChannelList &entries = listOf(section);
-    if (entries->isEmpty())
+    const qsizetype count = m_matches.of(section).size();
+    if (count == 0)
         return;
     if (withHeader)
         m_rows.append({HeaderRow, section});
     const int columns = columnsOf(section);
-    for (qsizetype first = 0; first < entries->size(); first += columns)
-        m_rows.append({GridRow, section, first, int(std::min<qsizetype>(columns, entries->size() - first))});
+    for (qsizetype first = 0; first < count; first += columns)
+        m_rows.append({GridRow, section, first, int(std::min<qsizetype>(columns, count - first))});
 }
 
 void SearchRowsModel::setResults(SearchMatches matches, Category category)
@@ -62,10 +49,11 @@ void SearchRowsModel::setResults(SearchMatches matches, Category category)
     m_category = category;
     m_rows.clear();
     if (m_category == All) {
-        for (const Section section : {ChannelSection, MovieSection, SeriesSection})
+        for (const SearchSection section :
+             {SearchSection::Channels, SearchSection::Movies, SearchSection::Series})
             appendSection(section, true);
     } else {
-        appendSection(Section(m_category - 1), false);
+        appendSection(SearchSection(m_category - 1), false);
     }
     if (!m_rows.isEmpty())
         m_rows.append({SpaceRow, m_rows.constLast().section});
@@ -87,7 +75,7 @@ std::optional<Channel> SearchRowsModel::entryAt(int row, int column) const
     if (column < 0 || column >= cellCount(row))
         return std::nullopt;
     const Row &cells = m_rows.at(row);
-    return listOf(cells.section)->at(cells.first + column);
+    return m_matches.entry(cells.section, cells.first + column);
 }
 
 int SearchRowsModel::gridRowFrom(int row, int step) const
@@ -112,17 +100,14 @@ QVariant SearchRowsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case KindRole:
         return int(row.kind);
-    case SectionRole:
-        return int(row.section);
     case TitleRole:
         return row.kind == HeaderRow ? headerOf(row.section) : QString();
     case ColumnsRole:
         return columnsOf(row.section);
     case CellsRole: {
         QVariantList cells;
-        const ChannelList &entries = listOf(row.section);
         for (qsizetype i = row.first; i < row.first + row.count; ++i) {
-            const Channel &entry = entries->at(i);
+            const Channel &entry = m_matches.entry(row.section, i);
             cells.append(QVariantMap {{QStringLiteral("name"), entry.name},
                                       {QStringLiteral("logoUrl"), entry.logoUrl.value_or(QString())}});
         }
@@ -135,9 +120,5 @@ QVariant SearchRowsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SearchRowsModel::roleNames() const
 {
-    return {{KindRole, "kind"},
-            {SectionRole, "section"},
-            {TitleRole, "title"},
-            {CellsRole, "cells"},
-            {ColumnsRole, "columns"}};
+    return {{KindRole, "kind"}, {TitleRole, "title"}, {CellsRole, "cells"}, {ColumnsRole, "columns"}};
 }

@@ -13,9 +13,8 @@ class SearchRowsModel : public QAbstractListModel
 
 public:
     enum Category { All, Channels, Movies, Series };
-    enum Section { ChannelSection, MovieSection, SeriesSection };
     enum Kind { HeaderRow, GridRow, SpaceRow };
-    enum Role { KindRole = Qt::UserRole + 1, SectionRole, TitleRole, CellsRole, ColumnsRole };
+    enum Role { KindRole = Qt::UserRole + 1, TitleRole, CellsRole, ColumnsRole };
 
     static constexpr int kChannelColumns = 8;
     static constexpr int kPosterColumns = 6;
@@ -41,13 +40,12 @@ private:
     struct Row
     {
         Kind kind;
-        Section section;
+        SearchSection section;
         qsizetype first = 0; // grid rows: the first entry in the section's list
         int count = 0;
     };
 
-    const ChannelList &listOf(Section section) const;
-    void appendSection(Section section, bool withHeader);
+    void appendSection(SearchSection section, bool withHeader);
 
     SearchMatches m_matches;
     Category m_category = All;
