@@ -11,12 +11,9 @@
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
 #include "ui/app_state.h"
-#include "ui/qml_application.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -68,20 +65,11 @@ int main(int argc, char *argv[])
     std::printf("catalogue: %lld live channels in %d groups (largest 2000)\n",
                 qlonglong(provider.channels()->size()), int(std::size(kGroupSizes)));
 
-    QQmlEngine engine;
-    QmlApplication::prepare(engine);
-    QQuickWindow window;
-    window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nChannelsTab {}", QUrl());
-    auto *tab = qobject_cast<QQuickItem *>(component.create());
-    if (!tab) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    Bench::ScreenWindow screen("import Tuvora\nChannelsTab {}");
+    QQuickItem *tab = screen.item();
+    if (!tab)
         return 1;
-    }
-    tab->setParentItem(window.contentItem());
-    tab->setSize(window.size());
-    window.show();
+    QQuickWindow &window = screen.window();
     QObject *controller = tab->property("controller").value<QObject *>();
     QElapsedTimer waiting;
     waiting.start();
@@ -155,6 +143,5 @@ int main(int argc, char *argv[])
     list("search keystrokes, wide (ms)", searchWide);
     list("search keystrokes, narrow (ms)", searchNarrow);
     std::printf("goals: group switch and carousel move <= 16 ms, search keystroke < 33 ms\n");
-    delete tab;
     return 0;
 }

@@ -11,12 +11,9 @@
 #include "support/demo_provider.h"
 #include "support/frame_meter.h"
 #include "ui/app_state.h"
-#include "ui/qml_application.h"
 #include "ui/search/search_controller.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -121,20 +118,11 @@ int main(int argc, char *argv[])
     }
 
     // Frames of the search page.
-    QQmlEngine engine;
-    QmlApplication::prepare(engine);
-    QQuickWindow window;
-    window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nSearchPage {}", QUrl());
-    auto *page = qobject_cast<QQuickItem *>(component.create());
-    if (!page) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    Bench::ScreenWindow screen("import Tuvora\nSearchPage {}");
+    QQuickItem *page = screen.item();
+    if (!page)
         return 1;
-    }
-    page->setParentItem(window.contentItem());
-    page->setSize(window.size());
-    window.show();
+    QQuickWindow &window = screen.window();
     auto *pageController = page->property("controller").value<SearchController *>();
     QObject *field = page->property("field").value<QObject *>();
     QObject *results = page->property("results").value<QObject *>();
@@ -181,6 +169,5 @@ int main(int argc, char *argv[])
     Bench::print("scrolling / floor (worst)", scrolling.worst() / floor.median(), "x");
     Bench::print("peak memory", Bench::peakRssMb(), "MB");
     std::printf("goals: keystroke < 33 ms, no frame > 16 ms while scrolling\n");
-    delete page;
     return 0;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "ui/qml_application.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace Bench {
 
@@ -70,6 +77,38 @@ struct Figures
         std::sort(sorted.begin(), sorted.end());
         return sorted.at(sorted.size() / 2);
     }
+};
+
+// One screen of the Tuvora module alone in a shown 1280 × 800 window, as the application loads it.
+class ScreenWindow
+{
+public:
+    // qml: the screen's source, such as "import Tuvora\nSearchPage {}".
+    explicit ScreenWindow(const QByteArray &qml)
+    {
+        QmlApplication::prepare(m_engine);
+        m_window.resize(1280, 800);
+        QQmlComponent component(&m_engine);
+        component.setData(qml, QUrl());
+        m_item.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return;
+        }
+        m_item->setParentItem(m_window.contentItem());
+        m_item->setSize(m_window.size());
+        m_window.show();
+    }
+
+    // The screen, or null when it could not be made.
+    QQuickItem *item() const { return m_item.get(); }
+
+    QQuickWindow &window() { return m_window; }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_item;
 };
 
 } // namespace Bench

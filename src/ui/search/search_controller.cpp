@@ -1,5 +1,6 @@
 #include "ui/search/search_controller.h"
 
+#include "ui/provider_link.h"
 #include "utils/adult_content.h"
 #include "utils/worker_pool.h"
 
@@ -40,13 +41,8 @@ SearchController::~SearchController()
 
 void SearchController::setProvider(PlaylistProvider *provider)
 {
-    if (provider == m_provider)
+    if (!followProvider(m_provider, provider, this, &SearchController::catalogueChanged))
         return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &PlaylistProvider::changed, this, &SearchController::catalogueChanged);
     emit providerChanged();
     catalogueChanged();
 }

@@ -25,15 +25,7 @@ bool isSuperseded(const std::function<bool()> &superseded, qsizetype position)
 
 const QList<qint32> &SearchMatches::of(SearchSection section) const
 {
-    switch (section) {
-    case SearchSection::Channels:
-        return channels;
-    case SearchSection::Movies:
-        return movies;
-    case SearchSection::Series:
-        break;
-    }
-    return series;
+    return bySection(section, channels, movies, series);
 }
 
 const Channel &SearchMatches::entry(SearchSection section, qsizetype row) const
@@ -97,15 +89,7 @@ QString SearchIndex::needleOf(const QString &query)
 
 const SearchIndex::Searchable &SearchIndex::of(SearchSection section) const
 {
-    switch (section) {
-    case SearchSection::Channels:
-        return m_channels;
-    case SearchSection::Movies:
-        return m_movies;
-    case SearchSection::Series:
-        break;
-    }
-    return m_series;
+    return bySection(section, m_channels, m_movies, m_series);
 }
 
 const Channel &SearchIndex::entry(SearchSection section, qint32 number) const
@@ -159,12 +143,9 @@ std::optional<SearchHits> SearchIndex::hits(const QString &needle, const SearchH
     for (const auto &[section, found] :
          {std::pair {SearchSection::Channels, &hits.channels},
           std::pair {SearchSection::Movies, &hits.movies}, std::pair {SearchSection::Series, &hits.series}}) {
-        const QList<qint32> *candidates = nullptr;
-        if (narrowing) {
-            candidates = section == SearchSection::Channels ? &narrowing->channels
-                : section == SearchSection::Movies          ? &narrowing->movies
-                                                            : &narrowing->series;
-        }
+        const QList<qint32> *candidates = narrowing
+            ? &bySection(section, narrowing->channels, narrowing->movies, narrowing->series)
+            : nullptr;
         std::optional<QList<qint32>> scanned = scan(of(section), needle, candidates, superseded);
         if (!scanned)
             return std::nullopt;

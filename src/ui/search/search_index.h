@@ -13,6 +13,13 @@ class SearchIndex;
 
 enum class SearchSection { Channels, Movies, Series };
 
+// The one of three things, one per section, that belongs to section.
+template<typename T>
+const T &bySection(SearchSection section, const T &channels, const T &movies, const T &series)
+{
+    return section == SearchSection::Channels ? channels : section == SearchSection::Movies ? movies : series;
+}
+
 // The entries one needle finds, by their number among the index's searchable entries of each
 // section (catalogue order): films before grouping, so a longer needle can narrow them down.
 struct SearchHits

@@ -1,17 +1,13 @@
 #include "ui/settings/hidden_category_model.h"
 
 #include "models/content_type.h"
+#include "ui/provider_link.h"
 #include "ui/settings/settings_texts.h"
 
 void HiddenCategoryModel::setProvider(PlaylistProvider *provider)
 {
-    if (provider == m_provider)
+    if (!followProvider(m_provider, provider, this, &HiddenCategoryModel::refresh))
         return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &PlaylistProvider::changed, this, &HiddenCategoryModel::refresh);
     emit providerChanged();
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_controller.h"
 
+#include "ui/provider_link.h"
 #include "ui/settings/settings_texts.h"
 
 #include <QClipboard>
@@ -7,13 +8,9 @@
 
 void SettingsController::setProvider(PlaylistProvider *provider)
 {
-    if (provider == m_provider)
+    if (!followProvider(m_provider, provider, this, &SettingsController::changed))
         return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
     if (m_provider) {
-        connect(m_provider, &PlaylistProvider::changed, this, &SettingsController::changed);
         connect(m_provider, &PlaylistProvider::syncFinished, this,
                 [this](bool succeeded, const QString &failure) {
                     if (!std::exchange(m_syncStartedHere, false))
