@@ -36,6 +36,12 @@ LivePlayerController::LivePlayerController(QObject *parent)
     connect(&m_controlRow, &PlayerControlRow::fullscreenToggleRequested, this,
             &LivePlayerController::toggleFullscreen);
     connect(&m_controlRow, &PlayerControlRow::overlayPinRequested, this, &LivePlayerController::pinOverlay);
+    // A pinned overlay would otherwise stay until a tap or a pointer movement, leaving a keyboard
+    // user with a darkened picture: closing the row hides it after the usual delay.
+    connect(&m_controlRow, &PlayerControlRow::activeChanged, this, [this] {
+        if (!m_controlRow.active() && m_overlayVisible)
+            showOverlay();
+    });
     connect(&m_controlRow, &PlayerControlRow::playPauseRequested, this,
             &LivePlayerController::togglePlayPause);
 }
@@ -65,10 +71,7 @@ void LivePlayerController::stop()
         return;
     VlcPlayer *player = m_player;
     m_player = nullptr;
-    player->disconnect(this);
-    player->stop();
-    player->dispose();
-    player->deleteLater();
+    discardPlayer(player, this);
     setPlaying(false);
     setBuffering(false);
     emit playerChanged();

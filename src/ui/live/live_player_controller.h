@@ -51,7 +51,8 @@ public:
     Q_INVOKABLE void toggleVolumeSlider();
     // Shows the overlay and hides it again after three seconds without another tap.
     Q_INVOKABLE void showOverlay();
-    // Shows the overlay with no hide timer (while the full-screen control row is open).
+    // Shows the overlay with no hide timer while the full-screen control row is open; closing the
+    // row starts the timer.
     Q_INVOKABLE void pinOverlay();
     Q_INVOKABLE void toggleFullscreen();
     // The window left full screen by other means: follow it without asking the window again.
