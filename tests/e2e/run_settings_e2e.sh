@@ -5,17 +5,18 @@ source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
 e2e_main() {
   e2e_start_app
-  # Profile button: back along the focus chain from the home tab.
-  key Right shift+Tab shift+Tab Return
+  key Down Down Down Down Down Down Down Return
+  wait_for "\[MainScreen\] Tab 7 Configurações" 10
+  # Up from the tab's first row to the top bar, along it to the profile button.
+  key Right Up Right Right Return
   sleep 2
   shot 01-profile-sheet
   key Escape
   sleep 1
   shot 02-profile-closed
 
-  key Left Down Down Down Down Down Down Down Return
-  wait_for "\[MainScreen\] Tab 7 Configurações" 10
-  key Right
+  # Down from the top bar into the tab's first row.
+  key Down
   shot 03-settings
 
   # "Categorias ocultas": the first live group, "4K | UHD", hidden with Enter.

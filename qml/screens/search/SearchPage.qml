@@ -22,14 +22,14 @@ FocusScope {
     }
 
     // The one way a result opens. Live channel: the page closes and the live tab plays it. Film:
-    // its copies outside adult categories, played at once until the film page exists. Series:
-    // nothing yet, until the series page exists.
+    // its copies outside adult categories, played at once in the player until the film page exists.
+    // Series: nothing yet, until the series page exists.
     function openResult(row, column) {
         const entry = controller.entryAt(row, column)
         console.log("[Search] Open " + entry.content_type + " " + entry.name)
         if (entry.content_type === "movie") {
             const variants = controller.movieVariantsAt(row, column)
-            if (variants.length > 0 && typeof Navigation.openPlayer === "function")
+            if (variants.length > 0)
                 Navigation.openPlayer({ channel: entry, variants: variants })
             return
         }
