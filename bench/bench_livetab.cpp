@@ -11,12 +11,9 @@
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
 #include "ui/app_state.h"
-#include "ui/qml_application.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -147,6 +144,5 @@ int main(int argc, char *argv[])
     list("search keystrokes, wide (ms)", searchWide);
     list("search keystrokes, narrow (ms)", searchNarrow);
     std::printf("goals: group switch and carousel move <= 16 ms, search keystroke < 33 ms\n");
-    delete tab;
     return 0;
 }

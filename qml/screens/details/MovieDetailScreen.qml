@@ -17,7 +17,10 @@ DetailPage {
         id: controller
         provider: PlaylistProvider
         variants: screen.variants
-        onResultChanged: if (!loading) Qt.callLater(() => row.playButton.forceActiveFocus())
+        onResultChanged: if (!loading) {
+            console.log("[MovieDetailScreen] Ready")
+            Qt.callLater(() => row.playButton.forceActiveFocus())
+        }
     }
     Component.onCompleted: controller.start()
 

@@ -33,6 +33,9 @@ FocusScope {
     signal searchRequested()
     signal profileRequested()
 
+    onSearchRequested: Navigation.push(searchComponent, { onLiveChannel: screen._onLiveChannelSelected })
+    onProfileRequested: profileComponent.createObject(Overlay.overlay).open()
+
     readonly property var tabs: [
         { label: "Home", icon: "home" },
         { label: "Filmes", icon: "video_library" },
@@ -309,7 +312,7 @@ FocusScope {
                 Component { ChannelsTab {} },
                 Component { EmptyTab {} },
                 Component { HomeTab { filter: "adult" } },
-                Component { EmptyTab {} }
+                Component { SettingsTab { onLogoutConfirmed: screen.logoutProcedure() } }
             ]
         }
     }
@@ -319,6 +322,14 @@ FocusScope {
         objectName: "syncNotice"
     }
 
+    Component {
+        id: searchComponent
+        SearchPage {}
+    }
+    Component {
+        id: profileComponent
+        ProfileSheet {}
+    }
     Component {
         id: confirmComponent
         ConfirmDialog {
