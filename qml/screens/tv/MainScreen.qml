@@ -260,7 +260,7 @@ FocusScope {
                 Component { EmptyTab {} },
                 Component { EmptyTab {} },
                 Component { ChannelsTab {} },
-                Component { EmptyTab {} },
+                Component { FootballTabTv {} },
                 Component { EmptyTab {} },
                 Component { EmptyTab {} }
             ]

@@ -1,0 +1,99 @@
+#include "ui/football/channel_matching.h"
+
+#include "ui/football/fixture_text.h"
+
+#include <QStringMatcher>
+#include <algorithm>
+
+namespace ChannelMatching {
+
+namespace {
+
+std::u16string_view viewOf(const QString &text, qsizetype from, qsizetype length)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()) + from, size_t(length)};
+}
+
+} // namespace
+
+QString normalize(const QString &name)
+{
+    // simplified() trims and turns every run of white space (Unicode's, as the panel may send a
+    // no-break space) into one blank.
+    QString normalized = name;
+    normalized.replace(u'+', QLatin1String(" PLUS"));
+    return normalized.simplified();
+}
+
+QStringList searchNames(const QStringList &broadcasters)
+{
+    QStringList names;
+    for (const QString &broadcaster : broadcasters) {
+        if (FixtureText::isYouTubeName(broadcaster))
+            continue;
+        const QString name = normalize(broadcaster.trimmed().toUpper());
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+Matcher::Matcher(const QList<Channel> &channels)
+{
+    m_starts.reserve(size_t(channels.size()));
+    for (const Channel &channel : channels) {
+        m_starts.push_back(m_text.size());
+        m_text += normalize(channel.name.toUpper());
+        m_text += u'\n';
+    }
+    for (size_t i = 0; i < m_starts.size(); ++i) {
+        const qsizetype length
+            = (i + 1 < m_starts.size() ? m_starts[i + 1] : m_text.size()) - m_starts[i] - 1;
+        if (length == 0)
+            continue;
+        m_byName[viewOf(m_text, m_starts[i], length)].push_back(qsizetype(i));
+        m_longestName = std::max(m_longestName, length);
+    }
+}
+
+QList<qsizetype> Matcher::matchingIndexes(const QStringList &broadcasters) const
+{
+    std::vector<qsizetype> found;
+    for (const QString &name : searchNames(broadcasters)) {
+        // Channels whose name contains the broadcaster's: one search through every name. A name
+        // holds no line break, so a hit never spans two channels.
+        const QStringMatcher matcher(name);
+        for (qsizetype at = matcher.indexIn(m_text); at >= 0;) {
+            const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), at);
+            found.push_back(qsizetype(next - m_starts.begin()) - 1);
+            if (next == m_starts.end())
+                break;
+            at = matcher.indexIn(m_text, *next);
+        }
+        // Channels whose whole name is a part of the broadcaster's: every part no longer than the
+        // longest channel name is looked up.
+        for (qsizetype from = 0; from < name.size(); ++from) {
+            const qsizetype longest = std::min(m_longestName, name.size() - from);
+            for (qsizetype length = 1; length <= longest; ++length) {
+                const auto channels = m_byName.find(viewOf(name, from, length));
+                if (channels != m_byName.end())
+                    found.insert(found.end(), channels->second.begin(), channels->second.end());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return QList<qsizetype>(found.begin(), found.end());
+}
+
+} // namespace ChannelMatching
+
+QList<Channel> findMatchingChannels(const QList<Channel> &channels, const QStringList &broadcasters)
+{
+    if (ChannelMatching::searchNames(broadcasters).isEmpty())
+        return {};
+    QList<Channel> matching;
+    for (const qsizetype index : ChannelMatching::Matcher(channels).matchingIndexes(broadcasters))
+        matching.append(channels[index]);
+    return matching;
+}

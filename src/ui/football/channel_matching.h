@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/channel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Which catalogue channels carry a match, from the broadcaster names the panel gives: a channel
+// matches when its normalised name contains a normalised broadcaster name or is contained in one
+// ("ESPN+" finds "ESPN PLUS HD", "SporTV 2" finds "SPORTV"). Names are upper-cased, "+" reads
+// " PLUS" and runs of white space one blank. Broadcasters whose names begin with "YOUTUBE" are web
+// channels, never catalogue channels, and are left out.
+//
+// An empty name (a channel or broadcaster without letters) matches nothing: taken literally it
+// would be contained in every name and list a nameless channel under every match.
+namespace ChannelMatching {
+
+QString normalize(const QString &name);
+// The broadcaster names worth matching, normalised, without duplicates.
+QStringList searchNames(const QStringList &broadcasters);
+
+// The channels' normalised names, built once (a few milliseconds for 10,000 channels) and then
+// matched against any number of broadcaster lists without normalising them again.
+class Matcher
+{
+public:
+    explicit Matcher(const QList<Channel> &channels);
+    Matcher(const Matcher &) = delete;
+    Matcher &operator=(const Matcher &) = delete;
+
+    // Positions in the channel list of every match, ascending, each once.
+    QList<qsizetype> matchingIndexes(const QStringList &broadcasters) const;
+
+private:
+    // Every normalised name, each followed by a line break, searched at once for a broadcaster.
+    QString m_text;
+    std::vector<qsizetype> m_starts;
+    // Views into m_text: channels by their whole normalised name.
+    std::unordered_map<std::u16string_view, std::vector<qsizetype>> m_byName;
+    qsizetype m_longestName = 0;
+};
+
+} // namespace ChannelMatching
+
+// The channels carrying a match, in catalogue order.
+QList<Channel> findMatchingChannels(const QList<Channel> &channels, const QStringList &broadcasters);
