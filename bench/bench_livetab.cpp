@@ -7,6 +7,7 @@
 #include "services/database_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
+#include "support/frame_meter.h"
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
 #include "ui/app_state.h"
@@ -48,68 +49,6 @@ void storeCatalogue()
     awaitResult(DatabaseService::insertChannels(channels));
 }
 
-// The longest frame after an action: the time from the action to the first frame it shows, or a
-// longer block of the event loop while its animations run (a 1 ms timer measures the gaps). A
-// window with nothing to redraw renders no frame, so idle time between frames is not counted.
-class FrameMeter
-{
-public:
-    explicit FrameMeter(QQuickWindow &window)
-    {
-        QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &window,
-            [this] {
-                if (m_firstFrame < 0)
-                    m_firstFrame = m_clock.nsecsElapsed();
-            },
-            Qt::DirectConnection);
-        m_ticker.setInterval(1);
-        m_ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longestStall = std::max(m_longestStall, now - m_lastTick);
-            m_lastTick = now;
-        });
-    }
-
-    // -1 when the action showed nothing new.
-    double longestFrameMs(const std::function<void()> &action, int periodMs = 400)
-    {
-        m_firstFrame = -1;
-        m_longestStall = 0;
-        m_clock.start();
-        action();
-        m_lastTick = m_clock.nsecsElapsed();
-        m_ticker.start();
-        while (m_clock.elapsed() < periodMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        m_ticker.stop();
-        if (m_firstFrame < 0)
-            return -1;
-        return double(std::max(m_firstFrame, m_longestStall)) / 1e6;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_ticker;
-    qint64 m_firstFrame = -1;
-    qint64 m_longestStall = 0;
-    qint64 m_lastTick = 0;
-};
-
-struct Figures
-{
-    QList<double> values;
-    void add(double value) { values.append(value); }
-    double worst() const { return *std::max_element(values.cbegin(), values.cend()); }
-    double median() const
-    {
-        QList<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.at(sorted.size() / 2);
-    }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -150,15 +89,15 @@ int main(int argc, char *argv[])
            && waiting.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
-    FrameMeter meter(window);
+    Bench::FrameMeter meter(window);
     const auto layoutItem = [tab] { return tab->property("layoutItem").value<QObject *>(); };
 
-    Figures floor;
+    Bench::Figures floor;
     for (int i = 0; i < 10; ++i)
         floor.add(meter.longestFrameMs([tab, i] { tab->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
     tab->setOpacity(1.0);
 
-    Figures groupSwitch;
+    Bench::Figures groupSwitch;
     for (int i = 0; i < 10; ++i) {
         const QString key = QStringLiteral("Grupo %1").arg(i % 4);
         groupSwitch.add(meter.longestFrameMs([controller, key] {
@@ -166,14 +105,14 @@ int main(int argc, char *argv[])
         }));
     }
 
-    Figures carouselMove;
+    Bench::Figures carouselMove;
     QObject *carousel = layoutItem()->property("carousel").value<QObject *>();
     QObject *carouselState = carousel ? carousel->property("state").value<QObject *>() : nullptr;
     for (int i = 0; carouselState && i < 10; ++i)
         carouselMove.add(meter.longestFrameMs(
             [carouselState] { QMetaObject::invokeMethod(carouselState, "advance", Q_ARG(int, 1)); }, 250));
 
-    const auto searchTimings = [&](Figures &figures) {
+    const auto searchTimings = [&](Bench::Figures &figures) {
         controller->setProperty("searchMode", true);
         QCoreApplication::processEvents();
         const QString typed = QStringLiteral("canal 1");
@@ -185,12 +124,12 @@ int main(int argc, char *argv[])
         controller->setProperty("searchMode", false);
         QCoreApplication::processEvents();
     };
-    Figures searchWide;
+    Bench::Figures searchWide;
     searchTimings(searchWide);
     window.resize(560, 800);
     tab->setSize(window.size());
     meter.longestFrameMs([] {}, 300);
-    Figures searchNarrow;
+    Bench::Figures searchNarrow;
     searchTimings(searchNarrow);
 
     Bench::print("floor: plain repaint, longest frame (median)", floor.median(), "ms");
@@ -206,7 +145,7 @@ int main(int argc, char *argv[])
     Bench::print("search keystroke (narrow list), longest frame (worst)", searchNarrow.worst(), "ms");
     Bench::print("search keystroke / floor",
                  std::max(searchWide.worst(), searchNarrow.worst()) / floor.median(), "x");
-    const auto list = [](const char *label, const Figures &figures) {
+    const auto list = [](const char *label, const Bench::Figures &figures) {
         std::printf("%s:", label);
         for (double value : figures.values)
             std::printf(" %.1f", value);

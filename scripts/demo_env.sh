@@ -4,7 +4,9 @@
 # start_demo_provider PROVIDER_BIN CATALOGUE WORKDIR: sets demo_provider_pid and demo_base.
 start_demo_provider() {
   local bin=$1 catalogue=$2 workdir=$3 port=""
-  "$bin" --port 0 --catalogue "$catalogue" --seed 1 >"$workdir/provider.log" 2>&1 &
+  # The log exists before the provider starts: the loop below may read it before the child opens it.
+  : >"$workdir/provider.log"
+  "$bin" --port 0 --catalogue "$catalogue" --seed 1 >>"$workdir/provider.log" 2>&1 &
   demo_provider_pid=$!
   for _ in $(seq 1 600); do
     port=$(sed -n 's|^listening on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$workdir/provider.log")

@@ -242,6 +242,15 @@ void TestFootball::matching()
     QFETCH(QStringList, channels);
     QFETCH(QStringList, broadcasters);
     QTEST(namesOf(findMatchingChannels(channelsNamed(channels), broadcasters)), "found");
+
+    // A matcher kept for many matches answers the same the second time.
+    const QList<Channel> list = channelsNamed(channels);
+    const ChannelMatching::Matcher matcher(list);
+    matcher.matchingIndexes(broadcasters);
+    QList<Channel> again;
+    for (const qsizetype index : matcher.matchingIndexes(broadcasters))
+        again.append(list[index]);
+    QTEST(namesOf(again), "found");
 }
 
 // The demo day: leagues with live matches first, then by name.

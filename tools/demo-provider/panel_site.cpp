@@ -349,6 +349,58 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
     return day;
 }
 
+// A heavy day for the benchmark: 300 matches over 40 leagues, a fifth of them live, each carried
+// by one to three broadcasters named the way panels write them.
+QJsonArray crowdedDay(const QDate &date)
+{
+    static const QStringList broadcasters {"ESPN+",
+                                           "ESPN 4",
+                                           "SporTV 2",
+                                           "SporTV",
+                                           "Premiere",
+                                           "Premiere Clubes",
+                                           "Band",
+                                           "Globo",
+                                           "TNT Sports",
+                                           "Combate",
+                                           "BandSports",
+                                           "YouTube CazéTV",
+                                           "Disney+",
+                                           "Max",
+                                           "Paramount+",
+                                           "Amazon Prime Video",
+                                           "Apple TV",
+                                           "ESPN 2",
+                                           "ESPN 3",
+                                           "SporTV 3",
+                                           "Record",
+                                           "SBT",
+                                           "YouTube Canal GOAT",
+                                           "CazéTV"};
+    QJsonArray day;
+    for (int i = 0; i < 300; ++i) {
+        const int leagueId = 1000 + i % 40;
+        const QString status = i % 5 == 0 ? QStringLiteral("2H")
+            : i % 4 == 0                  ? QStringLiteral("FT")
+                                          : QStringLiteral("NS");
+        QStringList names;
+        for (int b = 0; b <= i % 3; ++b)
+            names.append(broadcasters[(i * 7 + b * 5) % broadcasters.size()]);
+        Match match {3000 + i,
+                     QTime(8 + i % 15, (i * 5) % 60),
+                     status,
+                     status == QLatin1String("2H") ? std::optional<int>(50 + i % 40) : std::nullopt,
+                     team(2 * i, QStringLiteral("Clube %1").arg(2 * i)),
+                     team(2 * i + 1, QStringLiteral("Clube %1").arg(2 * i + 1)),
+                     status == QLatin1String("NS") ? std::nullopt : std::optional<int>(i % 4),
+                     status == QLatin1String("NS") ? std::nullopt : std::optional<int>(i % 3),
+                     league(leagueId, QStringLiteral("Liga %1").arg(leagueId), QStringLiteral("Brazil")),
+                     names};
+        day.append(fixture(date, match));
+    }
+    return day;
+}
+
 } // namespace
 
 void PanelSite::addOptions(QCommandLineParser &parser)
@@ -438,9 +490,14 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
                 400);
         if (m_fixturesMode == QLatin1String("none"))
             return Reply::json({{QStringLiteral("success"), true}, {QStringLiteral("date"), dateText}});
-        QJsonArray fixtures = m_fixturesMode == QLatin1String("day")
-            ? demoDay(date, ownBaseUrl(request), m_started.secsTo(QDateTime::currentDateTimeUtc()) / 60)
-            : basicDay(date);
+        QJsonArray fixtures;
+        if (m_fixturesMode == QLatin1String("day"))
+            fixtures
+                = demoDay(date, ownBaseUrl(request), m_started.secsTo(QDateTime::currentDateTimeUtc()) / 60);
+        else if (m_fixturesMode == QLatin1String("crowded"))
+            fixtures = crowdedDay(date);
+        else
+            fixtures = basicDay(date);
         if (m_fixturesMode == QLatin1String("score-as-text")) {
             QJsonObject first = fixtures.first().toObject();
             first.insert(QStringLiteral("homeScore"), QStringLiteral("2"));
@@ -469,9 +526,10 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         return Reply::json(m_version);
     });
 
-    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<day|ok|error|500|none|score-as-text>
-    // (day: the full demo day, the default; ok: the three-match day), config
-    // (members replacing the built-in ones, null removing one), version (the whole answer); GET received.
+    // Switches: POST heartbeat/<ok|revoke|text|403|503>,
+    // fixtures/<day|ok|crowded|error|500|none|score-as-text> (day: the full demo day, the default; ok: the
+    // three-match day; crowded: 300 matches), config (members replacing the built-in ones, null removing
+    // one), version (the whole answer); GET received.
     addPrefixRoute(server, QStringLiteral("/__admin/panel/"), [this](const QHttpServerRequest &request) {
         const QString command = request.url().path().mid(QStringLiteral("/__admin/panel/").size());
         const QJsonObject body = QJsonDocument::fromJson(request.body()).object();

@@ -43,8 +43,6 @@ Item {
                     model: strip.screenState.channels
                     delegate: MatchGhostChip {
                         required property int index
-                        required property string name
-                        required property string logoUrl
                         readonly property int position: index - strip.activeIndex - 1
                         visible: position >= 0
                         opacity: 0.28 - 0.24 * Math.min(position / 4, 1)

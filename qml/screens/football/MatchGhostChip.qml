@@ -1,13 +1,13 @@
 import QtQuick
 import Tuvora
 
-// A channel after the playing one on the match screen: small logo, name and programme, faint;
-// a click plays it.
+// A channel after the playing one on the match screen (a delegate of the matching channels):
+// small logo, name and programme, faint; a click plays it.
 Item {
     id: chip
 
-    property string name
-    property string logoUrl
+    required property string name
+    required property string logoUrl
     signal clicked()
 
     implicitWidth: row.implicitWidth + 16

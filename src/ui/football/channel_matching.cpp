@@ -56,34 +56,53 @@ Matcher::Matcher(const QList<Channel> &channels)
     }
 }
 
-QList<qsizetype> Matcher::matchingIndexes(const QStringList &broadcasters) const
+const std::vector<qsizetype> &Matcher::indexesFor(const QString &name) const
 {
+    auto cached = m_found.constFind(name);
+    if (cached != m_found.cend())
+        return *cached;
     std::vector<qsizetype> found;
-    for (const QString &name : searchNames(broadcasters)) {
-        // Channels whose name contains the broadcaster's: one search through every name. A name
-        // holds no line break, so a hit never spans two channels.
-        const QStringMatcher matcher(name);
-        for (qsizetype at = matcher.indexIn(m_text); at >= 0;) {
-            const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), at);
-            found.push_back(qsizetype(next - m_starts.begin()) - 1);
-            if (next == m_starts.end())
-                break;
-            at = matcher.indexIn(m_text, *next);
-        }
-        // Channels whose whole name is a part of the broadcaster's: every part no longer than the
-        // longest channel name is looked up.
-        for (qsizetype from = 0; from < name.size(); ++from) {
-            const qsizetype longest = std::min(m_longestName, name.size() - from);
-            for (qsizetype length = 1; length <= longest; ++length) {
-                const auto channels = m_byName.find(viewOf(name, from, length));
-                if (channels != m_byName.end())
-                    found.insert(found.end(), channels->second.begin(), channels->second.end());
-            }
+    // Channels whose name contains the broadcaster's: one search through every name. A name holds
+    // no line break, so a hit never spans two channels.
+    const QStringMatcher matcher(name);
+    for (qsizetype at = matcher.indexIn(m_text); at >= 0;) {
+        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), at);
+        found.push_back(qsizetype(next - m_starts.begin()) - 1);
+        if (next == m_starts.end())
+            break;
+        at = matcher.indexIn(m_text, *next);
+    }
+    // Channels whose whole name is a part of the broadcaster's: every part no longer than the
+    // longest channel name is looked up.
+    for (qsizetype from = 0; from < name.size(); ++from) {
+        const qsizetype longest = std::min(m_longestName, name.size() - from);
+        for (qsizetype length = 1; length <= longest; ++length) {
+            const auto channels = m_byName.find(viewOf(name, from, length));
+            if (channels != m_byName.end())
+                found.insert(found.end(), channels->second.begin(), channels->second.end());
         }
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return QList<qsizetype>(found.begin(), found.end());
+    return *m_found.insert(name, std::move(found));
+}
+
+QList<qsizetype> Matcher::matchingIndexes(const QStringList &broadcasters) const
+{
+    const QStringList names = searchNames(broadcasters);
+    if (names.size() == 1) {
+        const std::vector<qsizetype> &found = indexesFor(names.first());
+        return QList<qsizetype>(found.begin(), found.end());
+    }
+    std::vector<qsizetype> merged;
+    for (const QString &name : names) {
+        const std::vector<qsizetype> &found = indexesFor(name);
+        std::vector<qsizetype> next;
+        next.reserve(merged.size() + found.size());
+        std::set_union(merged.begin(), merged.end(), found.begin(), found.end(), std::back_inserter(next));
+        merged = std::move(next);
+    }
+    return QList<qsizetype>(merged.begin(), merged.end());
 }
 
 } // namespace ChannelMatching

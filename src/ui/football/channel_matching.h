@@ -2,6 +2,7 @@
 
 #include "models/channel.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,8 @@ QString normalize(const QString &name);
 QStringList searchNames(const QStringList &broadcasters);
 
 // The channels' normalised names, built once (a few milliseconds for 10,000 channels) and then
-// matched against any number of broadcaster lists without normalising them again.
+// matched against any number of broadcaster lists without normalising them again; a day names the
+// same few broadcasters over and over, so each name is searched once. One thread at a time.
 class Matcher
 {
 public:
@@ -36,12 +38,15 @@ public:
     QList<qsizetype> matchingIndexes(const QStringList &broadcasters) const;
 
 private:
+    const std::vector<qsizetype> &indexesFor(const QString &name) const;
+
     // Every normalised name, each followed by a line break, searched at once for a broadcaster.
     QString m_text;
     std::vector<qsizetype> m_starts;
     // Views into m_text: channels by their whole normalised name.
     std::unordered_map<std::u16string_view, std::vector<qsizetype>> m_byName;
     qsizetype m_longestName = 0;
+    mutable QHash<QString, std::vector<qsizetype>> m_found;
 };
 
 } // namespace ChannelMatching

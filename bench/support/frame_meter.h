@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace Bench {
+
+// The longest frame after an action: the time from the action to the first frame it shows, or a
+// longer block of the event loop while its animations run (a 1 ms timer measures the gaps). A
+// window with nothing to redraw renders no frame, so idle time between frames is not counted.
+class FrameMeter
+{
+public:
+    explicit FrameMeter(QQuickWindow &window)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                if (m_firstFrame < 0)
+                    m_firstFrame = m_clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        m_ticker.setInterval(1);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestStall = std::max(m_longestStall, now - m_lastTick);
+            m_lastTick = now;
+        });
+    }
+
+    // -1 when the action showed nothing new.
+    double longestFrameMs(const std::function<void()> &action, int periodMs = 400)
+    {
+        m_firstFrame = -1;
+        m_longestStall = 0;
+        m_clock.start();
+        action();
+        m_lastTick = m_clock.nsecsElapsed();
+        m_ticker.start();
+        while (m_clock.elapsed() < periodMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_ticker.stop();
+        if (m_firstFrame < 0)
+            return -1;
+        return double(std::max(m_firstFrame, m_longestStall)) / 1e6;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_firstFrame = -1;
+    qint64 m_longestStall = 0;
+    qint64 m_lastTick = 0;
+};
+
+// Frame times of one kind of action.
+struct Figures
+{
+    QList<double> values;
+    void add(double value) { values.append(value); }
+    double worst() const { return *std::max_element(values.cbegin(), values.cend()); }
+    double median() const
+    {
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.at(sorted.size() / 2);
+    }
+};
+
+} // namespace Bench
