@@ -101,7 +101,7 @@ Item {
             const screen = Navigation.stack.currentItem
             compare(screen.objectName, "matchDetailScreen")
             verify(screen.activeFocus)
-            tryVerify(() => screen.screenState.player !== null, 5000)
+            tryVerify(() => screen.screenState.playback.player !== null, 5000)
             compare(findByName(screen, "activeChannelName").text, "SporTV")
             verify(/^\d+'$/.test(findByName(screen, "matchStatusLine").text))
             save(screen, "football-match.png")

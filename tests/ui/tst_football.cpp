@@ -345,22 +345,22 @@ void TestFootball::matchScreenFindsChannelsAndSwitchesPlayers()
     QTRY_VERIFY(!screen->matching());
     QCOMPARE(namesOf(*screen->channels()->list()), (QStringList {"SporTV", "Premiere", "Combate"}));
     QCOMPARE(screen->externals().size(), 1); // the fallback link only when no channel matched
-    QVERIFY(screen->player());
-    const int firstId = screen->player()->id();
-    QCOMPARE(screen->player()->options(), VlcEngine::shortOptions());
+    QVERIFY(screen->playback()->player());
+    const int firstId = screen->playback()->player()->id();
+    QCOMPARE(screen->playback()->player()->options(), VlcEngine::shortOptions());
     QCOMPARE(m_playlists->nowWatchingName(), "SporTV");
 
     QVERIFY(screen->handleKey(Qt::Key_Right, false));
     QCOMPARE(screen->activeIndex(), 1);
-    QVERIFY(!screen->player()); // the old one is gone before the new one opens
+    QVERIFY(!screen->playback()->player()); // the old one is gone before the new one opens
     QVERIFY(!VlcEngine::player(firstId));
-    QTRY_VERIFY(screen->player());
-    QCOMPARE(screen->player()->id(), firstId + 1);
+    QTRY_VERIFY(screen->playback()->player());
+    QCOMPARE(screen->playback()->player()->id(), firstId + 1);
     screen->switchChannel(2);
-    QTRY_VERIFY(screen->player());
+    QTRY_VERIFY(screen->playback()->player());
     QVERIFY(screen->handleKey(Qt::Key_Right, false)); // the last channel stays
     QCOMPARE(screen->activeIndex(), 2);
-    const int lastId = screen->player()->id();
+    const int lastId = screen->playback()->player()->id();
     QCOMPARE(lastId, firstId + 2);
 
     screen.reset();
@@ -378,7 +378,7 @@ void TestFootball::matchScreenWithOneChannel()
                       QJsonArray {QJsonObject {
                           {"name", "Liga"}, {"url", "https://example.org/b"}, {"fallbackOnly", true}}}}})));
     screen.start();
-    QTRY_VERIFY(screen.player());
+    QTRY_VERIFY(screen.playback()->player());
     QCOMPARE(screen.channels()->count(), 1);
     QVERIFY(screen.externals().isEmpty());
     QVERIFY(!screen.handleKey(Qt::Key_Left, false));
@@ -394,7 +394,7 @@ void TestFootball::matchScreenWithOneChannel()
     none.start();
     QTRY_VERIFY(!none.matching());
     QCOMPARE(none.externals().size(), 1);
-    QVERIFY(!none.player());
+    QVERIFY(!none.playback()->player());
     QVERIFY(!none.handleKey(Qt::Key_Return, false)); // no player: no bar
     QVERIFY(none.handleKey(Qt::Key_Down, false));
 }
@@ -406,7 +406,7 @@ void TestFootball::matchScreenKeys()
     screen.setFixture(QVariant::fromValue(
         makeFixture(1, "71|Série A", "1H", "18:00", {{"broadcasters", QJsonArray {"Premiere", "SporTV"}}})));
     screen.start();
-    QTRY_VERIFY(screen.player());
+    QTRY_VERIFY(screen.playback()->player());
 
     QVERIFY(!screen.handleKey(Qt::Key_Up, true)); // auto-repeat does not open the bar
     QVERIFY(screen.handleKey(Qt::Key_Up, false));
@@ -459,9 +459,9 @@ void TestFootball::muteRestoresVolume()
         if (step < 0)
             screen.activateControl(MatchScreenState::Volume);
         else
-            screen.setVolume(step);
+            screen.playback()->setVolume(step);
     }
-    QTEST(screen.volume(), "volume");
+    QTEST(screen.playback()->volume(), "volume");
 }
 
 void TestFootball::externalLinksOpenOnlyWebAddresses_data()

@@ -30,7 +30,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: strip.screenState.activeChannel.name || ""
             logoUrl: strip.screenState.activeChannel.logo_url || ""
-            hasPlayer: strip.screenState.player !== null
+            hasPlayer: strip.screenState.playback.player !== null
         }
         Item {
             id: ghosts

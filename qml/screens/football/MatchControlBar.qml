@@ -23,9 +23,9 @@ Column {
                     const state = bar.screenState
                     switch (index) {
                     case 0:
-                        return state.playing ? ["pause", "Pausar"] : ["play_arrow", "Reproduzir"]
+                        return state.playback.isPlaying ? ["pause", "Pausar"] : ["play_arrow", "Reproduzir"]
                     case 1:
-                        return state.volume === 0 ? ["volume_off", "Mudo"] : ["volume_up", "Volume"]
+                        return state.playback.volume === 0 ? ["volume_off", "Mudo"] : ["volume_up", "Volume"]
                     case 2:
                         return state.fullscreen ? ["fullscreen_exit", "Sair tela cheia"] : ["fullscreen", "Tela cheia"]
                     default:

@@ -1,37 +1,35 @@
 import QtQuick
-import QtQuick.Controls
 import Tuvora
 
 // The match screen's picture: a spinner until the first channel plays (a football when none
 // carries the match), then the video with the channel's name and programme on top, the live
 // badge and the volume and full-screen buttons at the bottom, and the keyboard bar when open.
 // Moving the mouse over it or clicking shows the play/pause overlay for three seconds.
-Rectangle {
+Item {
     id: area
 
     required property MatchScreenState screenState
-    readonly property bool hasPlayer: screenState.player !== null
+    readonly property PlayerControls playback: screenState.playback
+    readonly property bool hasPlayer: playback.player !== null
     readonly property bool hasChannels: screenState.channels.count > 0
 
-    color: "black"
     clip: true
 
-    VlcVideoView {
+    PictureArea {
         objectName: "matchPicture"
         anchors.fill: parent
-        visible: area.hasPlayer
-        player: area.screenState.player
+        playback: area.playback
     }
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onPositionChanged: area.screenState.showOverlay()
-        onClicked: area.screenState.showOverlay()
+        acceptedButtons: Qt.NoButton
+        onPositionChanged: area.playback.showOverlay()
     }
     Spinner {
         objectName: "matchSpinner"
         anchors.centerIn: parent
-        visible: area.screenState.matching || (area.hasChannels && (!area.hasPlayer || area.screenState.buffering))
+        visible: area.screenState.matching || (area.hasChannels && !area.hasPlayer)
     }
     Icon {
         objectName: "matchNoChannel"
@@ -40,33 +38,6 @@ Rectangle {
         name: "sports_soccer"
         size: 72
         color: Theme.textFaint
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        visible: area.hasPlayer && area.screenState.overlayVisible
-        color: Qt.rgba(0, 0, 0, 0.45)
-        Rectangle {
-            anchors.centerIn: parent
-            width: 64
-            height: 64
-            radius: 32
-            color: Qt.rgba(0, 0, 0, 0.6)
-            border.color: Qt.rgba(1, 1, 1, 0.6)
-            border.width: 1
-            Icon {
-                anchors.centerIn: parent
-                name: area.screenState.playing ? "pause" : "play_arrow"
-                size: 40
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            TapHandler {
-                onTapped: {
-                    area.screenState.togglePlayPause()
-                    area.screenState.showOverlay()
-                }
-            }
-        }
     }
 
     Rectangle {
@@ -113,19 +84,9 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Slider {
+            VolumeControls {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 90
-                visible: area.screenState.showVolumeSlider
-                from: 0
-                to: 1
-                value: area.screenState.volume
-                onMoved: area.screenState.volume = value
-            }
-            IconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                icon: area.screenState.volume === 0 ? "volume_off" : "volume_up"
-                onClicked: area.screenState.toggleVolumeSlider()
+                playback: area.playback
             }
             IconButton {
                 anchors.verticalCenter: parent.verticalCenter

@@ -7,7 +7,6 @@
 #include "ui/football/channel_matching.h"
 #include "ui/football/fixture_text.h"
 #include "ui/key_map.h"
-#include "utils/intervals.h"
 #include "utils/worker_pool.h"
 
 #include <QDesktopServices>
@@ -15,16 +14,12 @@
 #include <QUrl>
 #include <algorithm>
 
-using namespace std::chrono_literals;
-
 Q_LOGGING_CATEGORY(lcMatchScreen, "tuvora.football.match")
 
 MatchScreenState::MatchScreenState(QObject *parent)
     : QObject(parent)
     , m_provider(AppState::playlistProvider())
 {
-    m_overlayTimer.setSingleShot(true);
-    connect(&m_overlayTimer, &QTimer::timeout, this, [this] { setOverlayVisible(false); });
     m_openTimer.setSingleShot(true);
     m_openTimer.setInterval(0);
     connect(&m_openTimer, &QTimer::timeout, this, &MatchScreenState::openActiveChannel);
@@ -104,36 +99,18 @@ void MatchScreenState::openActiveChannel()
     if (m_activeIndex >= channels->size())
         return;
     const Channel &channel = channels->at(m_activeIndex);
-    m_player = new VlcPlayer(VlcEngine::nextMatchScreenId(), VlcEngine::shortOptions(), this);
-    connect(m_player, &VlcPlayer::playbackChanged, this, [this](bool playing) {
-        setPlaying(playing);
-        setBuffering(false);
-    });
-    connect(m_player, &VlcPlayer::bufferingChanged, this,
-            [this](double percent) { setBuffering(VlcPlayer::isBufferingPercent(percent)); });
-    emit playerChanged();
-    qCDebug(lcMatchScreen).noquote() << "[MatchDetailScreen] Player" << m_player->id() << "on"
-                                     << channel.name;
-    m_player->open(channel.streamUrl);
-    // The slider shows this volume, so the new player plays at it too.
-    m_player->setVolume(m_volume);
-    setBuffering(true);
+    auto *player = new VlcPlayer(VlcEngine::nextMatchScreenId(), VlcEngine::shortOptions());
+    m_playback.attach(player, PlayerControls::Buffering::UntilPlaybackReport);
+    qCDebug(lcMatchScreen).noquote() << "[MatchDetailScreen] Player" << player->id() << "on" << channel.name;
+    // The slider shows the screen's volume, so a new channel plays at it too.
+    m_playback.openMedia(channel.streamUrl);
     m_provider.setNowWatching(channel);
 }
 
 void MatchScreenState::releasePlayer()
 {
     m_openTimer.stop();
-    if (!m_player)
-        return;
-    VlcPlayer *player = m_player;
-    m_player = nullptr;
-    player->disconnect(this);
-    player->stop();
-    player->dispose();
-    player->deleteLater();
-    setPlaying(false);
-    emit playerChanged();
+    m_playback.release();
 }
 
 void MatchScreenState::switchChannel(int index)
@@ -146,49 +123,6 @@ void MatchScreenState::switchChannel(int index)
     m_openTimer.start();
 }
 
-void MatchScreenState::togglePlayPause()
-{
-    if (!m_player)
-        return;
-    if (m_playing)
-        m_player->pause();
-    else
-        m_player->play();
-}
-
-void MatchScreenState::setVolume(qreal volume)
-{
-    volume = std::clamp(volume, 0.0, 1.0);
-    if (volume == m_volume)
-        return;
-    m_volume = volume;
-    if (m_player)
-        m_player->setVolume(volume);
-    emit volumeChanged();
-}
-
-void MatchScreenState::toggleMute()
-{
-    if (m_volume > 0) {
-        m_lastVolume = m_volume;
-        setVolume(0);
-    } else {
-        setVolume(m_lastVolume > 0 ? m_lastVolume : 0.7);
-    }
-}
-
-void MatchScreenState::toggleVolumeSlider()
-{
-    m_showVolumeSlider = !m_showVolumeSlider;
-    emit showVolumeSliderChanged();
-}
-
-void MatchScreenState::showOverlay()
-{
-    setOverlayVisible(true);
-    m_overlayTimer.start(Intervals::scaled(3s));
-}
-
 void MatchScreenState::toggleFullscreen()
 {
     m_fullscreen = !m_fullscreen;
@@ -199,10 +133,10 @@ void MatchScreenState::activateControl(int control)
 {
     switch (control) {
     case PlayPause:
-        togglePlayPause();
+        m_playback.togglePlayPause();
         break;
     case Volume:
-        toggleMute();
+        m_playback.toggleMute();
         break;
     case Fullscreen:
         closeControls();
@@ -243,7 +177,7 @@ bool MatchScreenState::handleKey(int key, bool autoRepeat)
         }
         return false;
     }
-    if ((select || key == Qt::Key_Up) && !autoRepeat && m_player && m_channels.count() > 0) {
+    if ((select || key == Qt::Key_Up) && !autoRepeat && m_playback.player() && m_channels.count() > 0) {
         m_controlsOpen = true;
         m_selectedControl = 0;
         emit controlsChanged();
@@ -275,28 +209,4 @@ void MatchScreenState::closeControls()
     m_controlsOpen = false;
     m_selectedControl = 0;
     emit controlsChanged();
-}
-
-void MatchScreenState::setPlaying(bool playing)
-{
-    if (playing == m_playing)
-        return;
-    m_playing = playing;
-    emit playingChanged();
-}
-
-void MatchScreenState::setBuffering(bool buffering)
-{
-    if (buffering == m_buffering)
-        return;
-    m_buffering = buffering;
-    emit bufferingChanged();
-}
-
-void MatchScreenState::setOverlayVisible(bool visible)
-{
-    if (visible == m_overlayVisible)
-        return;
-    m_overlayVisible = visible;
-    emit overlayVisibleChanged();
 }

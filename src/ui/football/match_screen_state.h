@@ -1,12 +1,11 @@
 #pragma once
 
-#include "media/vlc_player.h"
 #include "models/football_fixture.h"
 #include "providers/channel_list_model.h"
+#include "ui/player_controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -33,13 +32,8 @@ class MatchScreenState : public QObject
     Q_PROPERTY(QVariantList externals READ externals NOTIFY channelsChanged)
     Q_PROPERTY(int activeIndex READ activeIndex NOTIFY activeIndexChanged)
     Q_PROPERTY(QVariantMap activeChannel READ activeChannel NOTIFY activeIndexChanged)
-    Q_PROPERTY(VlcPlayer *player READ player NOTIFY playerChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
-    Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
-    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged)
-    Q_PROPERTY(qreal lastVolume READ lastVolume NOTIFY volumeChanged)
-    Q_PROPERTY(bool showVolumeSlider MEMBER m_showVolumeSlider NOTIFY showVolumeSliderChanged)
-    Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY overlayVisibleChanged)
+    // The player of the active channel with its volume, mute and overlay.
+    Q_PROPERTY(PlayerControls *playback READ playback CONSTANT)
     Q_PROPERTY(bool fullscreen READ fullscreen NOTIFY fullscreenChanged)
     Q_PROPERTY(bool controlsOpen READ controlsOpen NOTIFY controlsChanged)
     Q_PROPERTY(int selectedControl READ selectedControl NOTIFY controlsChanged)
@@ -60,13 +54,7 @@ public:
     QVariantList externals() const;
     int activeIndex() const { return m_activeIndex; }
     QVariantMap activeChannel() const { return m_channels.get(m_activeIndex); }
-    VlcPlayer *player() const { return m_player; }
-    bool playing() const { return m_playing; }
-    bool buffering() const { return m_buffering; }
-    qreal volume() const { return m_volume; }
-    void setVolume(qreal volume);
-    qreal lastVolume() const { return m_lastVolume; }
-    bool overlayVisible() const { return m_overlayVisible; }
+    PlayerControls *playback() { return &m_playback; }
     bool fullscreen() const { return m_fullscreen; }
     bool controlsOpen() const { return m_controlsOpen; }
     int selectedControl() const { return m_selectedControl; }
@@ -74,11 +62,6 @@ public:
     // The screen's first frame: find the channels, then play the first one.
     Q_INVOKABLE void start();
     Q_INVOKABLE void switchChannel(int index);
-    Q_INVOKABLE void togglePlayPause();
-    Q_INVOKABLE void toggleMute();
-    Q_INVOKABLE void toggleVolumeSlider();
-    // Shows the overlay and hides it three seconds after the last call.
-    Q_INVOKABLE void showOverlay();
     Q_INVOKABLE void toggleFullscreen();
     Q_INVOKABLE void activateControl(int control);
     // A key press or auto-repeat; true when the screen used it.
@@ -90,12 +73,6 @@ signals:
     void fixtureChanged();
     void channelsChanged();
     void activeIndexChanged();
-    void playerChanged();
-    void playingChanged();
-    void bufferingChanged();
-    void volumeChanged();
-    void showVolumeSliderChanged();
-    void overlayVisibleChanged();
     void fullscreenChanged();
     void controlsChanged();
     // Escape, the back control or "Voltar": the page should close.
@@ -106,9 +83,6 @@ private:
     void openActiveChannel();
     void releasePlayer();
     void closeControls();
-    void setPlaying(bool playing);
-    void setBuffering(bool buffering);
-    void setOverlayVisible(bool visible);
 
     PlaylistProvider &m_provider;
     QVariant m_fixtureValue;
@@ -116,17 +90,10 @@ private:
     bool m_matching = true;
     ChannelListModel m_channels;
     int m_activeIndex = 0;
-    QPointer<VlcPlayer> m_player;
+    PlayerControls m_playback;
     // A switch opens the new channel on the next turn of the event loop, after the frame that
     // shows the old player gone.
     QTimer m_openTimer;
-    bool m_playing = false;
-    bool m_buffering = true;
-    qreal m_volume = 1.0;
-    qreal m_lastVolume = 0.7;
-    bool m_showVolumeSlider = false;
-    bool m_overlayVisible = false;
-    QTimer m_overlayTimer;
     bool m_fullscreen = false;
     bool m_controlsOpen = false;
     int m_selectedControl = 0;
