@@ -20,7 +20,6 @@
 #include "utils/worker_pool.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -129,21 +128,11 @@ int main(int argc, char *argv[])
     QmlApplication::prepare(engine);
     QQuickWindow window;
     window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nFootballTabTv {}", QUrl());
-    auto *tab = qobject_cast<QQuickItem *>(component.create());
-    if (!tab) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem *tab = Bench::showInWindow(engine, window, "FootballTabTv {}");
+    if (!tab)
         return 1;
-    }
-    tab->setParentItem(window.contentItem());
-    tab->setSize(window.size());
-    window.show();
     tab->forceActiveFocus();
-    QElapsedTimer waiting;
-    waiting.start();
-    while ((football.fixtures().isEmpty() || football.isLoading()) && waiting.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Bench::waitUntil([&] { return !football.fixtures().isEmpty() && !football.isLoading(); }, 20000);
 
     Bench::FrameMeter meter(window);
     meter.longestFrameMs([] {}, 500);
@@ -171,6 +160,5 @@ int main(int argc, char *argv[])
     Bench::print("next card (Right), longest frame (median)", right.median(), "ms");
     Bench::print("keyboard move / floor", std::max(down.worst(), right.worst()) / repaint.median(), "x");
     std::printf("goals: grouping + matching < 50 ms, no frame > 16 ms\n");
-    delete tab;
     return 0;
 }

@@ -15,7 +15,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -72,22 +71,13 @@ int main(int argc, char *argv[])
     QmlApplication::prepare(engine);
     QQuickWindow window;
     window.resize(1280, 800);
-    QQmlComponent component(&engine);
-    component.setData("import Tuvora\nChannelsTab {}", QUrl());
-    auto *tab = qobject_cast<QQuickItem *>(component.create());
-    if (!tab) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem *tab = Bench::showInWindow(engine, window, "ChannelsTab {}");
+    if (!tab)
         return 1;
-    }
-    tab->setParentItem(window.contentItem());
-    tab->setSize(window.size());
-    window.show();
     QObject *controller = tab->property("controller").value<QObject *>();
-    QElapsedTimer waiting;
-    waiting.start();
-    while ((controller->property("selectedKey").toString().isEmpty() || provider.isLoading())
-           && waiting.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Bench::waitUntil(
+        [&] { return !controller->property("selectedKey").toString().isEmpty() && !provider.isLoading(); },
+        10000);
 
     Bench::FrameMeter meter(window);
     const auto layoutItem = [tab] { return tab->property("layoutItem").value<QObject *>(); };
@@ -155,6 +145,5 @@ int main(int argc, char *argv[])
     list("search keystrokes, wide (ms)", searchWide);
     list("search keystrokes, narrow (ms)", searchNarrow);
     std::printf("goals: group switch and carousel move <= 16 ms, search keystroke < 33 ms\n");
-    delete tab;
     return 0;
 }

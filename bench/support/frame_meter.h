@@ -3,12 +3,43 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace Bench {
+
+// Builds the QML item `source` (the Tuvora module imported), fills the window with it and shows
+// the window; null, with the error printed, when it does not build. The window owns the item.
+inline QQuickItem *showInWindow(QQmlEngine &engine, QQuickWindow &window, const QByteArray &source)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Tuvora\n" + source, QUrl());
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    item->setParent(&window);
+    item->setParentItem(window.contentItem());
+    item->setSize(window.size());
+    window.show();
+    return item;
+}
+
+// Runs the event loop until done() holds or timeoutMs have passed.
+inline void waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!done() && waiting.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // The longest frame after an action: the time from the action to the first frame it shows, or a
 // longer block of the event loop while its animations run (a 1 ms timer measures the gaps). A

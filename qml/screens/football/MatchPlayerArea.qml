@@ -96,7 +96,16 @@ Item {
         }
     }
 
+    // The bar stays readable over a bright picture.
+    Rectangle {
+        anchors.fill: controlBar
+        anchors.margins: -10
+        visible: controlBar.visible
+        radius: 12
+        color: Qt.rgba(0, 0, 0, 0.7)
+    }
     MatchControlBar {
+        id: controlBar
         objectName: "matchControlBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
