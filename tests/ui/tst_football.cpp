@@ -234,6 +234,9 @@ void TestFootball::matching_data()
         << QStringList {"BAND SPORTS HD", "Band"};
     QTest::newRow("nameless channels and blank broadcasters match nothing")
         << QStringList {"", "   ", "Globo"} << QStringList {" ", "Globo SP"} << QStringList {"Globo"};
+    QTest::newRow("a plus sign between blanks reads one PLUS")
+        << QStringList {"ESPN PLUS HD", "ESPNPLUS"} << QStringList {"espn  + "}
+        << QStringList {"ESPN PLUS HD"};
     QTest::newRow("no channel carries it") << catalogue << QStringList {"Apple TV"} << QStringList {};
 }
 

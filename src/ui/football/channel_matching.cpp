@@ -14,15 +14,38 @@ std::u16string_view viewOf(const QString &text, qsizetype from, qsizetype length
     return {reinterpret_cast<const char16_t *>(text.utf16()) + from, size_t(length)};
 }
 
+// Appends name with every "+" read as " PLUS" and every run of white space (Unicode's: a panel
+// may send a no-break space) as one blank, without blanks at either end. One pass, no copies: the
+// matcher runs it over every channel of the catalogue.
+void appendNormalized(QString &out, const QString &name)
+{
+    bool started = false;
+    bool blankPending = false;
+    for (const QChar c : name) {
+        if (c.isSpace()) {
+            blankPending = started;
+            continue;
+        }
+        if (c == u'+')
+            blankPending = started;
+        if (blankPending)
+            out += u' ';
+        blankPending = false;
+        if (c == u'+')
+            out += QLatin1String("PLUS");
+        else
+            out += c;
+        started = true;
+    }
+}
+
 } // namespace
 
 QString normalize(const QString &name)
 {
-    // simplified() trims and turns every run of white space (Unicode's, as the panel may send a
-    // no-break space) into one blank.
-    QString normalized = name;
-    normalized.replace(u'+', QLatin1String(" PLUS"));
-    return normalized.simplified();
+    QString normalized;
+    appendNormalized(normalized, name);
+    return normalized;
 }
 
 QStringList searchNames(const QStringList &broadcasters)
@@ -39,19 +62,30 @@ QStringList searchNames(const QStringList &broadcasters)
 }
 
 Matcher::Matcher(const QList<Channel> &channels)
+    : m_nextWithName(size_t(channels.size()), -1)
 {
+    qsizetype letters = 0;
+    for (const Channel &channel : channels)
+        letters += channel.name.size() + 1;
+    m_text.reserve(letters + letters / 8);
     m_starts.reserve(size_t(channels.size()));
     for (const Channel &channel : channels) {
         m_starts.push_back(m_text.size());
-        m_text += normalize(channel.name.toUpper());
+        appendNormalized(m_text, channel.name.toUpper());
         m_text += u'\n';
     }
+    m_firstWithName.reserve(size_t(channels.size()));
     for (size_t i = 0; i < m_starts.size(); ++i) {
         const qsizetype length
             = (i + 1 < m_starts.size() ? m_starts[i + 1] : m_text.size()) - m_starts[i] - 1;
         if (length == 0)
             continue;
-        m_byName[viewOf(m_text, m_starts[i], length)].push_back(qsizetype(i));
+        const auto [first, added]
+            = m_firstWithName.try_emplace(viewOf(m_text, m_starts[i], length), qsizetype(i));
+        if (!added) {
+            m_nextWithName[i] = first->second;
+            first->second = qsizetype(i);
+        }
         m_longestName = std::max(m_longestName, length);
     }
 }
@@ -77,9 +111,11 @@ const std::vector<qsizetype> &Matcher::indexesFor(const QString &name) const
     for (qsizetype from = 0; from < name.size(); ++from) {
         const qsizetype longest = std::min(m_longestName, name.size() - from);
         for (qsizetype length = 1; length <= longest; ++length) {
-            const auto channels = m_byName.find(viewOf(name, from, length));
-            if (channels != m_byName.end())
-                found.insert(found.end(), channels->second.begin(), channels->second.end());
+            const auto channel = m_firstWithName.find(viewOf(name, from, length));
+            if (channel == m_firstWithName.end())
+                continue;
+            for (qsizetype index = channel->second; index >= 0; index = m_nextWithName[size_t(index)])
+                found.push_back(index);
         }
     }
     std::sort(found.begin(), found.end());

@@ -43,8 +43,10 @@ private:
     // Every normalised name, each followed by a line break, searched at once for a broadcaster.
     QString m_text;
     std::vector<qsizetype> m_starts;
-    // Views into m_text: channels by their whole normalised name.
-    std::unordered_map<std::u16string_view, std::vector<qsizetype>> m_byName;
+    // Views into m_text: the last channel with each whole normalised name, and from each channel
+    // the one before it with the same name (-1: none).
+    std::unordered_map<std::u16string_view, qsizetype> m_firstWithName;
+    std::vector<qsizetype> m_nextWithName;
     qsizetype m_longestName = 0;
     mutable QHash<QString, std::vector<qsizetype>> m_found;
 };
