@@ -65,12 +65,6 @@ DayTimes timeDay(const QList<FootballFixture> &day, const QList<Channel> &channe
     return awaitResult(std::move(work));
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,25 +95,25 @@ int main(int argc, char *argv[])
     std::printf("day: %lld matches; catalogue: %lld live channels\n", qlonglong(day.size()),
                 qlonglong(channels.size()));
 
-    QList<double> floor, grouping, build, matching, total;
+    Bench::Figures floor, grouping, build, matching, total;
     qsizetype matched = 0;
     for (int run = 0; run < runs; ++run) {
         const DayTimes times = timeDay(day, channels);
-        floor.append(times.floor);
-        grouping.append(times.grouping);
-        build.append(times.matcherBuild);
-        matching.append(times.matching);
-        total.append(times.grouping + times.matcherBuild + times.matching);
+        floor.add(times.floor);
+        grouping.add(times.grouping);
+        build.add(times.matcherBuild);
+        matching.add(times.matching);
+        total.add(times.grouping + times.matcherBuild + times.matching);
         matched = times.matchedChannels;
     }
     std::printf("matching channels found over the day: %lld\n", qlonglong(matched));
-    Bench::print("floor: upper-case every channel name (median)", median(floor), "ms");
-    Bench::print("grouping 300 matches into 40 leagues (median)", median(grouping), "ms");
-    Bench::print("channel names normalised for matching (median)", median(build), "ms");
-    Bench::print("matching every match's broadcasters (median)", median(matching), "ms");
-    Bench::print("grouping + matching (median)", median(total), "ms");
-    Bench::print("grouping + matching (worst)", *std::max_element(total.cbegin(), total.cend()), "ms");
-    Bench::print("grouping + matching / floor", median(total) / median(floor), "x");
+    Bench::print("floor: upper-case every channel name (median)", floor.median(), "ms");
+    Bench::print("grouping 300 matches into 40 leagues (median)", grouping.median(), "ms");
+    Bench::print("channel names normalised for matching (median)", build.median(), "ms");
+    Bench::print("matching every match's broadcasters (median)", matching.median(), "ms");
+    Bench::print("grouping + matching (median)", total.median(), "ms");
+    Bench::print("grouping + matching (worst)", total.worst(), "ms");
+    Bench::print("grouping + matching / floor", total.median() / floor.median(), "x");
 
     // The tab itself, fed by the football state from the same panel.
     FootballProvider football;
