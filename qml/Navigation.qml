@@ -11,10 +11,23 @@ QtObject {
 
     readonly property int depth: stack ? stack.depth : 0
 
+    // A full-window player is about to open: whatever plays elsewhere (the live tab) must stop.
+    signal playerOpening()
+
+    property Component _playerComponent: Component { PlayerScreen {} }
+
     function push(component, properties) {
         const window = stack.Window.window
         _returnFocus.push(window ? window.activeFocusItem : null)
         return stack.push(component, properties || {})
+    }
+
+    // The one way every screen opens the full-window player over itself. args: the PlayerScreen
+    // arguments (channel, variants, variantIndex, seriesInfo, seasonNumber, episodeIndex,
+    // episodeDetails); what is left out takes the screen's default. pop() closes it.
+    function openPlayer(args) {
+        playerOpening()
+        return push(_playerComponent, args)
     }
 
     // Closes the page on top (never the last screen) and focuses what opened it, if it still exists.

@@ -18,17 +18,30 @@ template<typename Fn> double timeMs(Fn &&fn)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// A memory figure of /proc/<process>/status in megabytes ("VmRSS:", "VmHWM:" ...).
+inline double statusMb(const char *field, const QString &process = QStringLiteral("self"))
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const qsizetype length = qsizetype(qstrlen(field));
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(length).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 // Peak resident set size of this process in megabytes (VmHWM).
 inline double peakRssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    return statusMb("VmHWM:");
+}
+
+// Resident set size now, of this process or of another one, in megabytes (VmRSS).
+inline double residentMb(const QString &process = QStringLiteral("self"))
+{
+    return statusMb("VmRSS:", process);
 }
 
 // Ticks every 5 ms on the current thread's event loop and records the largest gap between ticks:

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tuvora
 
-// The sign-in form: the provider's brand on the left, user name and password on the right.
-Rectangle {
+// The sign-in form: the provider's brand on the left, user name and password on the right. A focus
+// scope, so the focus the screen stack gives it reaches the field that should have it.
+FocusScope {
     id: screen
     objectName: "loginScreen"
     // The servers to try, in order (maps with "id", "name", "url"), handed unchanged to the login.
@@ -16,18 +17,28 @@ Rectangle {
     signal signedIn()
 
     function _login() {
+        // The button is disabled while a sign-in runs; Enter in the password field is too.
+        if (PlaylistProvider.isLoading)
+            return
+        // A new attempt starts clean: no validation message beside the previous server error.
+        PlaylistProvider.clearError()
         const userOk = userField.validate()
         const passwordOk = passwordField.validate()
         if (!userOk || !passwordOk)
             return
-        PlaylistProvider.clearError()
         _waiting = true
         signIn(dnsEntries, userField.text.trim(), passwordField.text)
     }
     property bool _waiting: false
 
-    color: Theme.backgroundDeep
-    Component.onCompleted: userField.field.forceActiveFocus()
+    // Typing goes to the user name, or to the password when the user name is already there.
+    function focusFirstField() {
+        (userField.text === "" ? userField : passwordField).field.forceActiveFocus()
+    }
+
+    Component.onCompleted: focusFirstField()
+    // Built by the screen stack before it is in the window: take the focus once shown.
+    StackView.onActivated: focusFirstField()
 
     Connections {
         target: PlaylistProvider
@@ -40,6 +51,10 @@ Rectangle {
         }
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backgroundDeep
+    }
     Row {
         anchors.fill: parent
 
@@ -73,7 +88,12 @@ Rectangle {
 
             ColumnLayout {
                 id: form
-                anchors.centerIn: parent
+                // Centred as it stands without messages, so a message or the error box grows the
+                // form downwards instead of moving the fields under the pointer.
+                readonly property real messagesHeight: userField.messageHeight + passwordField.messageHeight
+                                                       + (errorBox.visible ? errorBox.boxHeight + 20 : 0)
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Math.max(16, (parent.height - implicitHeight + messagesHeight) / 2)
                 width: Math.min(440, parent.width) - 96
                 spacing: 0
 
@@ -113,10 +133,12 @@ Rectangle {
                 }
                 Item { Layout.preferredHeight: 28 }
                 Rectangle {
+                    id: errorBox
                     objectName: "errorBox"
+                    readonly property real boxHeight: errorRow.implicitHeight + 24
                     visible: PlaylistProvider.error !== ""
                     Layout.fillWidth: true
-                    Layout.preferredHeight: errorRow.implicitHeight + 24
+                    Layout.preferredHeight: boxHeight
                     radius: 10
                     color: Qt.rgba(0.9, 0.1, 0.1, 0.12)
                     border.color: Theme.error
@@ -144,6 +166,16 @@ Rectangle {
                     text: "Entrar"
                     busy: PlaylistProvider.isLoading
                     onClicked: screen._login()
+                }
+                // What a long sign-in is doing (downloading, storing); the line keeps its place.
+                Label {
+                    objectName: "progressText"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    horizontalAlignment: Text.AlignHCenter
+                    text: PlaylistProvider.progressText
+                    color: Theme.textMuted
+                    font.pixelSize: 13
                 }
             }
         }

@@ -34,12 +34,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 36
         }
-        Item { width: 1; height: 16; visible: controller.status !== "" }
+        Item { width: 1; height: 16; visible: status.text !== "" }
         Label {
+            id: status
             objectName: "startupStatus"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: controller.status !== ""
-            text: controller.status
+            visible: text !== ""
+            // The automatic sign-in's own step while it downloads a large catalogue.
+            text: PlaylistProvider.progressText !== "" ? PlaylistProvider.progressText : controller.status
             color: Theme.textMuted
             font.pixelSize: 14
         }

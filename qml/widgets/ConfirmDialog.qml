@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tuvora
 
 // A yes/no question. answered(true) only for the confirm button; any other way of closing is a no.
+// The safe answer, cancel, has the focus, so Enter pressed twice never confirms by accident.
 Dialog {
     id: dialog
     property string heading
@@ -20,7 +21,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
-    onOpened: confirmButton.forceActiveFocus()
+    onOpened: cancelButton.forceActiveFocus()
     onClosed: {
         answered(_confirmed)
         destroy()
@@ -48,6 +49,7 @@ Dialog {
         padding: 16
         spacing: 8
         TextButton {
+            id: cancelButton
             objectName: "cancelButton"
             text: dialog.cancelText
             KeyNavigation.right: confirmButton
@@ -58,6 +60,7 @@ Dialog {
             objectName: "confirmButton"
             text: dialog.confirmText
             filled: true
+            KeyNavigation.left: cancelButton
             onClicked: {
                 dialog._confirmed = true
                 dialog.close()

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tuvora
 
-// One digit of the PIN gate: digits only, at most one, shown as "•".
+// One digit of the PIN gate: digits only, at most one, shown as a large dot.
 TextField {
     id: field
     required property int index
@@ -13,14 +13,14 @@ TextField {
     height: 56
     maximumLength: 1
     echoMode: TextInput.Password
-    passwordCharacter: "•"
+    passwordCharacter: "●"
     passwordMaskDelay: 0
     inputMethodHints: Qt.ImhDigitsOnly
     validator: RegularExpressionValidator { regularExpression: /[0-9]?/ }
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.text
-    font.pixelSize: 24
+    font.pixelSize: 28
     selectByMouse: false
     background: Rectangle {
         radius: 10

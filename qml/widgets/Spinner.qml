@@ -10,6 +10,8 @@ BusyIndicator {
 
     implicitWidth: size
     implicitHeight: size
+    // The style's padding would shrink a small spinner to a dot.
+    padding: 0
     running: visible
     contentItem: Item {
         RotationAnimator on rotation {

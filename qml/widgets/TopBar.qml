@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tuvora
 
-// The main screen's top bar: the tab's icon and title, the four actions and the clock.
-Item {
+// The main screen's top bar: the tab's icon and title, the four actions and the clock. A focus
+// scope, so the main screen can tell that one of its actions has the focus.
+FocusScope {
     id: bar
     objectName: "topBar"
     property string title
@@ -18,6 +19,11 @@ Item {
     signal syncClicked()
     signal profileClicked()
     signal logoutClicked()
+
+    // Arrow Up from a tab lands on the first action; Left and Right move along the actions.
+    function focusFirst() {
+        searchButton.forceActiveFocus()
+    }
 
     height: 75
 
@@ -43,6 +49,7 @@ Item {
             objectName: "searchButton"
             iconName: "search"
             tooltip: "Pesquisar"
+            KeyNavigation.right: syncButton.enabled ? syncButton : profileButton
             onClicked: bar.searchClicked()
         }
         TopBarButton {
@@ -51,6 +58,8 @@ Item {
             iconName: "sync"
             tooltip: "Sincronizar"
             busy: PlaylistProvider.isLoading
+            KeyNavigation.left: searchButton
+            KeyNavigation.right: profileButton
             onClicked: bar.syncClicked()
         }
         TopBarButton {
@@ -58,6 +67,8 @@ Item {
             objectName: "profileButton"
             iconName: "person"
             tooltip: "Perfil"
+            KeyNavigation.left: syncButton.enabled ? syncButton : searchButton
+            KeyNavigation.right: logoutButton
             onClicked: bar.profileClicked()
         }
         TopBarButton {
@@ -65,6 +76,7 @@ Item {
             objectName: "logoutButton"
             iconName: "logout"
             tooltip: "Sair"
+            KeyNavigation.left: profileButton
             onClicked: bar.logoutClicked()
         }
         Item { Layout.preferredWidth: 8 }

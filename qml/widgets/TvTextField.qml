@@ -15,6 +15,8 @@ Column {
     property var validator: null
     property var onSubmit: null
     property string errorText: ""
+    // The height the validation message adds under the field while it shows.
+    readonly property real messageHeight: message.visible ? message.height + spacing : 0
 
     signal trailingClicked()
 
@@ -90,6 +92,7 @@ Column {
     }
 
     Label {
+        id: message
         visible: root.errorText !== ""
         text: root.errorText
         color: Theme.error

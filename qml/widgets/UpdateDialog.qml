@@ -25,16 +25,26 @@ Dialog {
     background: Rectangle { color: Theme.surface; radius: 16 }
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
 
-    header: RowLayout {
-        spacing: 10
-        Item { Layout.preferredWidth: 14 }
-        Icon { name: "system_update"; color: Theme.primary; size: 26; Layout.topMargin: 20 }
-        Label {
-            text: "Atualização disponível"
-            color: Theme.text
-            font.pixelSize: 20
-            font.bold: true
-            Layout.topMargin: 20
+    header: Item {
+        implicitHeight: headingRow.implicitHeight + 20
+        Row {
+            id: headingRow
+            x: 24
+            y: 20
+            spacing: 10
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "system_update"
+                color: Theme.primary
+                size: 26
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Atualização disponível"
+                color: Theme.text
+                font.pixelSize: 20
+                font.bold: true
+            }
         }
     }
 

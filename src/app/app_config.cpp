@@ -177,6 +177,11 @@ void rewriteProfile(const QString &filePath, const std::function<void(QJsonObjec
 
 } // namespace
 
+TmdbSettings AppConfig::tmdbSettings() const
+{
+    return TmdbSettings {tmdbApiBaseUrl, tmdbImageBaseUrl};
+}
+
 AppConfig AppConfig::defaults()
 {
     AppConfig config;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/dns_entry.h"
+#include "services/tmdb_settings.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,9 @@ struct AppConfig
     // The file it was read from (the default per-user path when none was given); empty for a
     // configuration built in memory.
     QString filePath;
+
+    // What every TmdbService is built with.
+    TmdbSettings tmdbSettings() const;
 
     static AppConfig defaults();
     static AppConfig load(const QString &filePath);

@@ -287,3 +287,11 @@ void VlcPlayer::handleFrame()
         return; // asked again with the next picture
     emit frameChanged();
 }
+
+void discardPlayer(VlcPlayer *player, QObject *owner)
+{
+    player->disconnect(owner);
+    player->stop();
+    player->dispose();
+    player->deleteLater();
+}

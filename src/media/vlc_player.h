@@ -98,3 +98,7 @@ private:
     qint64 m_durationMs = 0;
     std::optional<double> m_volume;
 };
+
+// Ends a player its owner no longer wants: the owner's subscriptions are cancelled, then the player is
+// stopped, disposed of and deleted once the event loop is back (a report may still be queued for it).
+void discardPlayer(VlcPlayer *player, QObject *owner);

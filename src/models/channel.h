@@ -41,6 +41,8 @@ struct Channel
 
     QVariantMap toMap() const;
     static Channel fromMap(const QVariantMap &map);
+    // The map form after a trip through JavaScript, which carries its integers as doubles.
+    static Channel fromScriptMap(QVariantMap map);
 
     // The one reading rule of a stored entry, for any row that answers the typed reads of
     // RecordFields::MapRow (a map here, a database statement in the storage layer).

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 struct XtreamSeason
@@ -34,4 +35,12 @@ struct XtreamSeriesInfo
     QMap<int, QList<XtreamEpisode>> episodes;
 
     QList<XtreamEpisode> episodesForSeason(int season) const { return episodes.value(season); }
+
+    // The map form screens pass around in QML:
+    //   {"seasons": [{"season_number": 1, "name": "Temporada 1"}, ...],
+    //    "episodes": {"1": [{"id", "episode_num", "title", "direct_source", "movie_image", "plot",
+    //                        "duration"}, ...], ...}}
+    // Optional episode fields are absent or null when unknown; fromMap skips what it cannot read.
+    QVariantMap toMap() const;
+    static XtreamSeriesInfo fromMap(const QVariantMap &map);
 };

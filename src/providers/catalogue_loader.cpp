@@ -88,16 +88,24 @@ QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, Channe
     co_return co_await std::move(building);
 }
 
-QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist)
+QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, Progress progress)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("the account has no id"));
+    const auto step = [&progress](const QString &sentence) {
+        if (progress)
+            progress(sentence);
+    };
     QElapsedTimer clock;
     clock.start();
     const XtreamService server(playlist);
+    step(QStringLiteral("Baixando canais…"));
     QList<Channel> entries = co_await server.fetchLiveChannels();
+    step(QStringLiteral("Baixando filmes…"));
     QList<Channel> movies = co_await server.fetchMovies();
+    step(QStringLiteral("Baixando séries…"));
     QList<Channel> series = co_await server.fetchSeriesList();
+    step(QStringLiteral("Salvando…"));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
                                    << movies.size() << "movies," << series.size() << "series in"
                                    << clock.elapsed() << "ms";

@@ -4,6 +4,7 @@
 #include "providers/catalogue_index.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 // Everything the catalogue state shows for one account, read and indexed off the UI thread.
 struct CatalogueSnapshot
@@ -28,7 +29,9 @@ QCoro::Task<VisibleViews> buildViews(QStringList groups, ChannelList movies, Cha
 
 // Downloads live channels, movies and series (in that order, each completely) and only then
 // replaces the stored catalogue in one transaction that keeps the favourite marks by stream id and
-// sets the last download time. A failed download changes nothing stored.
-QCoro::Task<> downloadAndStore(Playlist playlist);
+// sets the last download time. A failed download changes nothing stored. progress, when given,
+// hears the sentence of each step as it starts ("Baixando canais…", ..., "Salvando…").
+using Progress = std::function<void(const QString &step)>;
+QCoro::Task<> downloadAndStore(Playlist playlist, Progress progress = {});
 
 } // namespace CatalogueLoader

@@ -100,6 +100,14 @@ void PlaylistProvider::setLoading(bool loading)
     emit changed();
 }
 
+void PlaylistProvider::setProgressText(const QString &text)
+{
+    if (text == m_progressText)
+        return;
+    m_progressText = text;
+    emit progressTextChanged();
+}
+
 void PlaylistProvider::setSelectedGroup(std::optional<QString> group)
 {
     if (group == m_selectedGroup)
@@ -176,11 +184,17 @@ QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username,
         if (!self)
             co_return;
         m_currentPlaylist = account;
-        co_await CatalogueLoader::downloadAndStore(account);
+        const CatalogueLoader::Progress progress = [self](const QString &step) {
+            if (self)
+                self->setProgressText(step);
+        };
+        QCoro::Task<> download = CatalogueLoader::downloadAndStore(account, progress);
+        co_await std::move(download);
         if (!self)
             co_return;
         if (m_currentPlaylist && m_currentPlaylist->id == account.id)
             m_currentPlaylist->lastSync = LocalDateTime::now();
+        setProgressText(QStringLiteral("Carregando catálogo…"));
         co_await loadAdultPin();
         co_await loadChannels(*m_currentPlaylist);
         // The panel report only decorates: it never delays or fails the sign-in.
@@ -195,6 +209,7 @@ QCoro::Task<> PlaylistProvider::login(QList<DnsEntry> servers, QString username,
         qCDebug(lcProvider).noquote()
             << "[PlaylistProvider] Sign-in failed after authentication:" << *m_error;
     }
+    setProgressText(QString());
     setLoading(false);
 }
 

@@ -28,6 +28,9 @@ class PlaylistProvider : public QObject
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    // The step a sign-in is at while it downloads and stores the catalogue ("Baixando canais…",
+    // "Salvando…" ...); empty otherwise.
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged)
     Q_PROPERTY(bool hasPlaylist READ hasPlaylist NOTIFY changed)
     // The signed-in account without its password: "id", "name", "server_url", "username", "last_sync".
     Q_PROPERTY(QVariantMap currentPlaylist READ currentPlaylistMap NOTIFY changed)
@@ -119,6 +122,7 @@ public:
     Q_INVOKABLE QVariantList variantsForName(const QString &name) const;
 
     QString errorText() const { return m_error.value_or(QString()); }
+    QString progressText() const { return m_progressText; }
     bool hasPlaylist() const { return m_currentPlaylist.has_value(); }
     QVariantMap currentPlaylistMap() const;
     QDateTime lastSync() const;
@@ -134,6 +138,7 @@ public:
 signals:
     void changed();
     void selectedGroupChanged();
+    void progressTextChanged();
     void nowWatchingChanged();
     void loginFinished();
     void restoreFinished(bool restored, const QString &failure);
@@ -144,6 +149,7 @@ signals:
 
 private:
     void setLoading(bool loading);
+    void setProgressText(const QString &text);
     void setSelectedGroup(std::optional<QString> group);
     QCoro::Task<> downloadCatalogue(Playlist playlist);
     QCoro::Task<> reloadHiddenCategories(qint64 playlistId);
@@ -159,6 +165,7 @@ private:
     QString m_nowWatchingType;
     std::optional<QString> m_selectedGroup;
     std::optional<QString> m_error;
+    QString m_progressText;
     HiddenCategories m_hiddenCategories;
     QString m_adultPin;
     ChannelIndex m_index;

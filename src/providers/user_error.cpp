@@ -44,6 +44,8 @@ bool isExpiredAccount(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const ExpiredAccountError &) {
+        return true;
     } catch (const AppException &exception) {
         const QString text = exception.text().toLower();
         return text.contains(QLatin1String("vencida")) || text.contains(QLatin1String("vencido"));

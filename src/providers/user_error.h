@@ -11,5 +11,6 @@ QString userErrorText(std::exception_ptr failure);
 // message and any other failure as what() says.
 QString failureText(std::exception_ptr failure);
 
-// True for an AppException announcing an expired account ("vencida"/"vencido" in its text).
+// True for an ExpiredAccountError, whatever its sentence (the panel's renewal message may not name
+// the expiry), and for an AppException with "vencida"/"vencido" in its text.
 bool isExpiredAccount(std::exception_ptr failure);

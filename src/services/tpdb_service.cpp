@@ -2,6 +2,7 @@
 
 #include "app/app_config.h"
 #include "services/net/http_client.h"
+#include "services/net/uri_component.h"
 #include "services/tmdb_service.h"
 #include "utils/title_text.h"
 
@@ -89,12 +90,6 @@ const TitleText::TagSet &releaseTags()
     return tags;
 }
 
-QString encodeUriComponent(const QString &text)
-{
-    // Leaves the same characters unencoded as a browser's encodeURIComponent.
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!*'()"));
-}
-
 // The scene objects of a search answer: "data" as an array, or a single object as an array of one.
 std::optional<QJsonArray> sceneList(const QByteArray &body)
 {
@@ -135,7 +130,7 @@ QCoro::Task<std::optional<TpdbScene>> TpdbService::searchContent(QString title)
 QCoro::Task<std::optional<TpdbScene>> TpdbService::_searchByType(QString query)
 {
     const QUrl url(AppConfig::current().tpdbBaseUrl + QLatin1String("/scenes?q=")
-                   + encodeUriComponent(query));
+                   + Http::encodeUriComponent(query));
     const Http::Headers headers {{"Authorization", "Bearer " + apiKey().toUtf8()},
                                  {"Accept", "application/json"}};
     try {

@@ -101,9 +101,9 @@ QCoro::Task<bool> XtreamService::authenticate() const
         = XtreamUserInfo::parseExpiry(userInfo->value(QLatin1String("exp_date")));
     if (status == QLatin1String("expired") || (expiry && *expiry < QDateTime::currentDateTime())) {
         const QString renewal = AdminPanelService::renewalMessage();
-        throw AppException(renewal.isEmpty()
-                               ? QStringLiteral("Assinatura vencida. Entre em contato com seu provedor.")
-                               : renewal);
+        throw ExpiredAccountError(
+            renewal.isEmpty() ? QStringLiteral("Assinatura vencida. Entre em contato com seu provedor.")
+                              : renewal);
     }
     const QJsonValue auth = userInfo->value(QLatin1String("auth"));
     co_return !(auth.isDouble() && auth.toDouble() == 0) && jsonValueText(auth) != QLatin1String("0");

@@ -16,7 +16,8 @@ class XtreamService
 public:
     explicit XtreamService(Playlist playlist);
 
-    // False for refused credentials; an expired account raises AppException with the expiry text.
+    // False for refused credentials; an expired account raises ExpiredAccountError with the expiry
+    // text or the panel's renewal message.
     QCoro::Task<bool> authenticate() const;
     QCoro::Task<QList<Channel>> fetchLiveChannels() const;
     QCoro::Task<QList<Channel>> fetchMovies() const;

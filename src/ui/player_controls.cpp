@@ -50,10 +50,7 @@ void PlayerControls::release()
         return;
     VlcPlayer *player = m_player;
     m_player = nullptr;
-    player->disconnect(this);
-    player->stop();
-    player->dispose();
-    player->deleteLater();
+    discardPlayer(player, this);
     setPlaying(false);
     setBuffering(false);
     emit playerChanged();

@@ -54,7 +54,7 @@ public:
     Q_INVOKABLE void toggleVolumeSlider();
     // Shows the overlay and hides it again after three seconds without another tap.
     Q_INVOKABLE void showOverlay();
-    // Shows the overlay with no hide timer.
+    // Shows the overlay with no hide timer (until the next showOverlay()).
     Q_INVOKABLE void pinOverlay();
 
 signals:

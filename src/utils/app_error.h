@@ -48,6 +48,14 @@ public:
     using NetworkError::NetworkError;
 };
 
+// The provider reports the account as expired. Its sentence is the panel's renewal message when
+// there is one, which need not name the expiry: callers recognise the failure by its type.
+class ExpiredAccountError : public AppException
+{
+public:
+    using AppException::AppException;
+};
+
 class DatabaseError : public AppException
 {
 public:

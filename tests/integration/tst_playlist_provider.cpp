@@ -4,6 +4,7 @@
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
+#include "services/admin_panel_service.h"
 #include "services/database_service.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
@@ -210,23 +211,39 @@ void TestPlaylistProvider::loginErrors()
     QVERIFY(!provider.error());
 }
 
+// The user sees why (the expiry, or the panel's renewal message, which need not name it) and no
+// further server is tried.
 void TestPlaylistProvider::expiredAccountStopsTheSearch()
 {
-    for (const QString &user : {QStringLiteral("vencido"), QStringLiteral("atrasado")}) {
-        SilentServer next;
-        PlaylistProvider provider;
-        awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
-        QCOMPARE(provider.errorText(),
-                 QStringLiteral("Assinatura vencida. Entre em contato com seu provedor."));
-        QVERIFY(!provider.isLoading());
-        QCOMPARE(next.connections(), 0);
+    const QString renewal = QStringLiteral("Sua assinatura venceu. Renove pelo WhatsApp.");
+    for (const QString &message : {QString(), renewal}) {
+        AdminPanelService::setRenewalMessage(message);
+        for (const QString &user : {QStringLiteral("vencido"), QStringLiteral("atrasado")}) {
+            SilentServer next;
+            PlaylistProvider provider;
+            awaitResult(provider.login(serverList({m_demo->url(QString()), next.url()}), user, kPassword));
+            QCOMPARE(provider.errorText(),
+                     message.isEmpty()
+                         ? QStringLiteral("Assinatura vencida. Entre em contato com seu provedor.")
+                         : message);
+            QVERIFY(!provider.isLoading());
+            QCOMPARE(next.connections(), 0);
+        }
     }
+    AdminPanelService::setRenewalMessage(QString());
 }
 
 void TestPlaylistProvider::loginLoadsTheCatalogue()
 {
     PlaylistProvider provider;
+    QStringList steps;
+    connect(&provider, &PlaylistProvider::progressTextChanged, this,
+            [&] { steps.append(provider.progressText()); });
     signIn(provider);
+    // The screens waiting on the sign-in can say what it is doing, and say nothing once it is done.
+    QCOMPARE(steps,
+             (QStringList {"Baixando canais…", "Baixando filmes…", "Baixando séries…", "Salvando…",
+                           "Carregando catálogo…", ""}));
     const Playlist account = *provider.currentPlaylist();
     QCOMPARE(account.name, QStringLiteral("default"));
     QCOMPARE(account.username, kUser);

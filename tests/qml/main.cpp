@@ -76,6 +76,10 @@ public:
         AdminPanelService::reset();
     }
 
+    // Timers run at 1 % of their length in these tests; a test that walks controls with keys needs
+    // them closer to real time, and sets the scale back afterwards.
+    Q_INVOKABLE void setIntervalScale(double scale) { Intervals::setScale(scale); }
+
     // Where a test keeps a picture for people to look at: the build folder's "screenshots".
     Q_INVOKABLE QString screenshotPath(const QString &name) const
     {

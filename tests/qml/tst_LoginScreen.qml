@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tuvora
 
@@ -15,6 +16,14 @@ Item {
         LoginScreen {
             anchors.fill: parent
             dnsEntries: [{ id: 1, name: "Fechado", url: "http://127.0.0.1:9" }]
+        }
+    }
+
+    Component {
+        id: stackComponent
+        StackView {
+            anchors.fill: parent
+            focus: true
         }
     }
 
@@ -86,17 +95,48 @@ Item {
             compare(field.trailingIcon, "visibility_off")
         }
 
+        // Opened by the screen stack as the application does: typing goes to the user name at
+        // once; with a user name there already, to the password.
+        function test_openedByTheStackFocusesAField() {
+            const stack = createTemporaryObject(stackComponent, root)
+            stack.replace(loginComponent, { dnsEntries: [] })
+            const shown = stack.currentItem
+            tryVerify(() => findChild(shown, "userField").field.activeFocus)
+            findChild(shown, "userField").text = "ana"
+            shown.focusFirstField()
+            verify(findChild(shown, "passwordField").field.activeFocus)
+        }
+
         function test_buttonBusyWhileSigningInThenError() {
             findChild(screen, "userField").text = "demo"
-            findChild(screen, "passwordField").text = "demo123"
+            const password = findChild(screen, "passwordField")
+            password.text = "demo123"
+            waitForRendering(screen)
+            const userTop = findChild(screen, "userField").mapToItem(root, 0, 0).y
             const button = findChild(screen, "submitButton")
             mouseClick(button)
             tryVerify(() => !button.enabled && findChild(button, "buttonSpinner").visible, 2000)
+            // Enter in the password field while the sign-in runs starts no second one.
+            recordSignIn()
+            password.field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(root.sent, [])
             tryVerify(() => button.enabled, 20000)
             verify(!findChild(button, "buttonSpinner").visible)
             const box = findChild(screen, "errorBox")
             verify(box.visible)
             verify(findChild(box, "errorText").text !== "")
+            // The error box grows the form downwards: the fields stay where they were.
+            waitForRendering(screen)
+            compare(findChild(screen, "userField").mapToItem(root, 0, 0).y, userTop)
+
+            // A new attempt with an empty field: its message, and no longer the server's error.
+            password.text = ""
+            mouseClick(button)
+            compare(password.errorText, "Informe a senha")
+            verify(!box.visible)
+            waitForRendering(screen)
+            compare(findChild(screen, "userField").mapToItem(root, 0, 0).y, userTop)
         }
     }
 }

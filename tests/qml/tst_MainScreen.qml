@@ -125,16 +125,61 @@ Item {
             verify(!findChild(screen, "tabStack").isActivated(5))
         }
 
-        function test_arrowLeftReturnsToTheSidebar() {
+        // A tab not built yet says so and leaves the focus on its sidebar item, also for Right.
+        function test_placeholderTabKeepsTheFocusOnTheSidebar() {
             press(2)
             const tab = findChild(screen, "tabStack").itemAt(2)
-            tryVerify(() => tab.activeFocus)
-            keyClick(Qt.Key_Left)
+            verify(findChild(tab, "comingSoon").visible)
+            wait(50)
             verify(screen.sidebarItem(2).activeFocus)
-            // From the top bar as well: Left never moves sideways inside the column.
-            findChild(screen, "syncButton").forceActiveFocus()
-            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Right)
             verify(screen.sidebarItem(2).activeFocus)
+        }
+
+        function test_arrowLeftReturnsToTheSidebar() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            tryVerify(() => live.layoutItem.playerBox.activeFocus)
+            keyClick(Qt.Key_Left)
+            verify(screen.sidebarItem(4).activeFocus)
+            // From the top bar's first action as well: Left never leaves the column sideways.
+            findChild(screen, "searchButton").forceActiveFocus()
+            keyClick(Qt.Key_Left)
+            verify(screen.sidebarItem(4).activeFocus)
+        }
+
+        // Up from the top of a tab reaches the top bar, Left/Right move along it, Down returns.
+        function test_topBarByArrows() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            tryVerify(() => live.layoutItem.playerBox.activeFocus && !PlaylistProvider.isLoading)
+            keyClick(Qt.Key_Up)
+            verify(findChild(screen, "searchButton").activeFocus)
+            for (const name of ["syncButton", "profileButton", "logoutButton"]) {
+                keyClick(Qt.Key_Right)
+                verify(findChild(screen, name).activeFocus, name)
+            }
+            keyClick(Qt.Key_Down)
+            verify(live.layoutItem.playerBox.activeFocus)
+        }
+
+        // Right from the sidebar enters the tab at its default focus, whatever had the focus
+        // last in the content column; Escape in the tab leads back out to the sidebar item.
+        function test_rightFromSidebarEntersTheTabAndEscapeLeavesIt() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            tryVerify(() => live.layoutItem.playerBox.activeFocus)
+            findChild(screen, "logoutButton").forceActiveFocus()
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Left)
+            verify(screen.sidebarItem(4).activeFocus)
+            keyClick(Qt.Key_Right)
+            verify(live.layoutItem.playerBox.activeFocus)
+            for (const item of [live.layoutItem.playerBox, live.layoutItem.groupBar]) {
+                item.forceActiveFocus()
+                keyClick(Qt.Key_Escape)
+                verify(screen.sidebarItem(4).activeFocus)
+            }
         }
 
         function test_logoutAsksFirst() {
@@ -161,6 +206,31 @@ Item {
             compare(spy.count, 0)
         }
 
+        // The safe answer has the focus: Enter twice does not sign the user out.
+        function test_logoutDialogFocusesCancel() {
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loggedOut' }", test)
+            spy.target = screen
+            findChild(screen, "logoutButton").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(Overlay.overlay, "cancelButton")?.activeFocus ?? false)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Return)
+            wait(100)
+            compare(spy.count, 0)
+            verify(!findChild(Overlay.overlay, "cancelButton"))
+        }
+
+        // The stored account's server is a closed port: the sync fails and the screen says so.
+        function test_failedSyncIsShown() {
+            verify(testEnvironment.restoreLiveCatalogue())
+            const notice = findChild(screen, "syncNotice")
+            verify(!notice.shown)
+            mouseClick(findChild(screen, "syncButton"))
+            tryVerify(() => notice.shown, 20000)
+            verify(notice.text.startsWith("A sincronização falhou: "), notice.text)
+            verify(notice.text.length > "A sincronização falhou: ".length)
+        }
+
         function test_liveTabFullScreenHidesSidebarAndTopBar() {
             press(4)
             const live = findChild(screen, "tabStack").itemAt(4)
@@ -172,6 +242,20 @@ Item {
             live.controller.player.toggleFullscreen()
             verify(!screen.fullscreen)
             verify(findChild(screen, "sidebar").visible)
+        }
+
+        // The full-window player plays alone: the live tab's channel stops as when leaving the tab.
+        function test_openingThePlayerStopsTheLiveTab() {
+            press(4)
+            const live = findChild(screen, "tabStack").itemAt(4)
+            live.playChannel({ id: 1, playlist_id: 1, stream_id: "1", name: "Canal 1", logo_url: null,
+                               group_title: "Notícias", stream_url: "http://127.0.0.1:9/live/1.ts",
+                               is_favorite: false, content_type: "live", added_year: null })
+            verify(live.controller.hasChannel)
+            verify(live.controller.player.player !== null)
+            Navigation.playerOpening()
+            verify(!live.controller.hasChannel)
+            compare(live.controller.player.player, null)
         }
 
         function test_sidebarArrowsMoveBetweenItems() {

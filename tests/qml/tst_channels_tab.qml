@@ -61,6 +61,7 @@ Item {
             compare(tab.controller.selectedKey, "__favorites__")
             compare(tab.controller.groups,
                     ["__favorites__", "Sem categoria", "Abertos", "Esportes", "Infantil", "Filmes 24H"])
+            tab.forceActiveFocus()
             verify(wide().groupBar.activeFocus)
         }
 
@@ -93,6 +94,157 @@ Item {
             press(Qt.Key_Return, true)
             compare(playSpy.count, 3)
             compare(tab.controller.playingStreamId, tab.controller.channels.get(0).stream_id)
+        }
+
+        function card() { return findChild(wide().carousel, "channelCard") }
+        function chipNames() {
+            const chips = findChild(wide().carousel, "chips")
+            const names = []
+            for (let i = 0; i < chips.count; ++i)
+                names.push(chips.itemAt(i).name)
+            return names
+        }
+
+        // The steps that once left the card on the previous group's channel and played another:
+        // a group, moves in its carousel back to the first channel, then the next group.
+        function test_carouselShowsAndPlaysTheNewGroup() {
+            tab.forceActiveFocus()
+            tab.requestDefaultFocus()
+            press(Qt.Key_Down, false) // group bar
+            press(Qt.Key_Right, false)
+            press(Qt.Key_Right, false)
+            compare(tab.controller.selectedKey, "Abertos")
+            press(Qt.Key_Down, false) // carousel
+            verify(wide().carousel.activeFocus)
+            for (const key of [Qt.Key_Right, Qt.Key_Right, Qt.Key_Left, Qt.Key_Left])
+                press(key, false)
+            compare(card().name, "Globo SP")
+            press(Qt.Key_Up, false)
+            press(Qt.Key_Right, false)
+            compare(tab.controller.selectedKey, "Esportes")
+            tryVerify(() => wide().carousel && card())
+            compare(card().name, "ESPN Brasil")
+            compare(chipNames(), ["SporTV", "Premiere", "Combate"])
+            verify(wide().carousel.state.canGoForward)
+            press(Qt.Key_Down, false)
+            press(Qt.Key_Return, false)
+            compare(PlaylistProvider.nowWatchingName, "ESPN Brasil")
+        }
+
+        // The now-playing favourite and the information dialog by keys: Left from the first
+        // channel, Enter on each, and the dialog gives the focus back when it closes.
+        function test_nowPlayingPanelByKeys() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            press(Qt.Key_Left, false)
+            const favourite = findChild(wide().nowPlaying, "nowPlayingFavorite")
+            verify(favourite.activeFocus)
+            press(Qt.Key_Return, false)
+            tryVerify(() => tab.controller.currentIsFavorite)
+            press(Qt.Key_Return, false)
+            tryVerify(() => !tab.controller.currentIsFavorite)
+            press(Qt.Key_Down, false)
+            const info = findChild(wide().nowPlaying, "infoButton")
+            verify(info.activeFocus)
+            press(Qt.Key_Return, false)
+            const dialog = findChild(tab, "channelInfoDialog")
+            tryVerify(() => dialog.opened)
+            // As tall as its record: no empty band above "Fechar".
+            verify(dialog.height <= dialog.implicitHeight)
+            tryVerify(() => findChild(dialog.footer, "closeInfoButton").activeFocus)
+            press(Qt.Key_Return, false)
+            tryVerify(() => !dialog.visible)
+            verify(info.activeFocus)
+            press(Qt.Key_Right, false)
+            verify(wide().groupBar.activeFocus)
+        }
+
+        // A tap on a star only marks the favourite: nothing plays, the group stays, and over the
+        // picture no veil appears.
+        function test_starTapOnlyTogglesTheFavourite() {
+            selectGroup("Esportes")
+            const star = findChild(card(), "favoriteStar")
+            mouseClick(star)
+            tryCompare(card(), "isFavorite", true)
+            compare(playSpy.count, 0)
+            compare(tab.controller.selectedKey, "Esportes")
+            mouseClick(star)
+            tryCompare(card(), "isFavorite", false)
+            compare(playSpy.count, 0)
+
+            // The star over the picture marks the channel playing without showing the veil.
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            const bandStar = findChild(wide().playerBox, "bandStar")
+            mouseClick(bandStar)
+            tryVerify(() => tab.controller.currentIsFavorite)
+            verify(!tab.controller.player.overlayVisible)
+            mouseClick(bandStar)
+            tryVerify(() => !tab.controller.currentIsFavorite)
+            // So does the speaker button: the slider, and no veil.
+            const speaker = findChild(wide().playerBox, "speakerButton")
+            mouseClick(speaker)
+            verify(tab.controller.player.volumeSliderVisible)
+            verify(!tab.controller.player.overlayVisible)
+            mouseClick(speaker)
+            verify(!tab.controller.player.volumeSliderVisible)
+        }
+
+        // The narrow layout by keys alone: groups, channels, the picture and the search.
+        function test_narrowLayoutKeyboardRoute() {
+            root.width = 560
+            tryVerify(() => !tab.wideLayout && tab.layoutItem.groupColumn !== undefined)
+            const narrow = tab.layoutItem
+            tab.forceActiveFocus()
+            tab.requestDefaultFocus()
+            verify(narrow.groupColumn.activeFocus)
+            compare(tab.controller.selectedKey, "__favorites__")
+            press(Qt.Key_Down, false)
+            press(Qt.Key_Down, false)
+            compare(tab.controller.selectedKey, "Abertos")
+            press(Qt.Key_Right, false)
+            verify(narrow.channelList.activeFocus)
+            press(Qt.Key_Down, false)
+            press(Qt.Key_Return, false)
+            compare(PlaylistProvider.nowWatchingName, "SBT")
+            press(Qt.Key_Left, false)
+            verify(narrow.groupColumn.activeFocus)
+            press(Qt.Key_Up, false)
+            press(Qt.Key_Up, false)
+            compare(tab.controller.selectedKey, "__favorites__")
+            press(Qt.Key_Up, false) // past the first group: the picture
+            verify(!narrow.groupColumn.activeFocus)
+            press(Qt.Key_Down, false)
+            verify(narrow.groupColumn.activeFocus)
+
+            // Up from the first channel reaches the search; Escape closes it.
+            press(Qt.Key_Right, false)
+            press(Qt.Key_Up, false)
+            press(Qt.Key_Return, false)
+            verify(tab.controller.searchMode)
+            tryVerify(() => narrow.searchField.activeFocus)
+            keyClick("s")
+            keyClick("p")
+            compare(tab.controller.searchText, "sp")
+            press(Qt.Key_Down, false)
+            verify(narrow.channelList.activeFocus)
+            press(Qt.Key_Up, false)
+            verify(narrow.searchField.activeFocus)
+            press(Qt.Key_Escape, false)
+            verify(!tab.controller.searchMode)
+        }
+
+        // A search typed in the narrow layout does not follow into the wide one, which has no field.
+        function test_searchEndsWithTheNarrowLayout() {
+            root.width = 560
+            tryVerify(() => !tab.wideLayout)
+            tab.controller.searchMode = true
+            tab.controller.searchText = "espn"
+            root.width = 1000
+            tryVerify(() => tab.wideLayout)
+            verify(!tab.controller.searchMode)
+            compare(tab.controller.searchText, "")
         }
 
         function test_streamAddressHidesThePassword() {

@@ -3,7 +3,8 @@
 #include "app/app_config.h"
 
 // The default configuration with the outside services a screen reaches on its own (the guide, its
-// logos, the panel and the version service) at a closed loopback port, so nothing leaves the machine.
+// logos, the panel, the version service and TMDB) at a closed loopback port, so nothing leaves the
+// machine.
 inline AppConfig offlineConfig()
 {
     const QString closedPort = QStringLiteral("http://127.0.0.1:9");
@@ -12,5 +13,7 @@ inline AppConfig offlineConfig()
     config.guideLogoBaseUrl = closedPort;
     config.panelBaseUrl = closedPort;
     config.versionServiceUrl = closedPort + QStringLiteral("/api/v1/version");
+    config.tmdbApiBaseUrl = closedPort + QStringLiteral("/tmdb/3");
+    config.tmdbImageBaseUrl = closedPort;
     return config;
 }

@@ -1,6 +1,8 @@
+#include "providers/channel_list_model.h"
 #include "ui/live/channel_carousel_state.h"
 #include "ui/live/group_bar_state.h"
 #include "ui/live/live_player_controller.h"
+#include "ui/live/masked_url.h"
 #include "utils/intervals.h"
 
 #include <QSignalSpy>
@@ -22,6 +24,9 @@ private slots:
     void carouselChips_data();
     void carouselChips();
     void carouselJumpTarget();
+    void carouselFollowsReplacedList();
+    void streamAddressMasksPassword_data();
+    void streamAddressMasksPassword();
     void controlRowLimits_data();
     void controlRowLimits();
     void controlRowClosedKeys();
@@ -51,6 +56,35 @@ struct GroupBar
             requested.append(key);
             state.setSelectedKey(key);
         });
+    }
+};
+
+// count channels named prefix0, prefix1 ... with their stream ids, as a shared list.
+ChannelList channels(int count, const QString &prefix = QStringLiteral("C"))
+{
+    QList<Channel> list;
+    for (int i = 0; i < count; ++i) {
+        Channel channel;
+        channel.id = i + 1;
+        channel.streamId = prefix + QString::number(i);
+        channel.name = prefix + QString::number(i);
+        channel.streamUrl = QStringLiteral("http://127.0.0.1:9/") + channel.streamId;
+        list.append(channel);
+    }
+    return makeChannelList(std::move(list));
+}
+
+// A carousel over its own list model.
+struct Carousel
+{
+    ChannelListModel model;
+    ChannelCarouselState state;
+
+    explicit Carousel(int count, int target = -1)
+    {
+        model.setList(channels(count));
+        state.setTarget(target);
+        state.setChannels(&model);
     }
 };
 
@@ -140,9 +174,10 @@ void TestLiveTabState::carouselDragSteps_data()
 void TestLiveTabState::carouselDragSteps()
 {
     QFETCH(QList<qreal>, moves);
-    ChannelCarouselState carousel;
+    Carousel fixture(10);
+    ChannelCarouselState &carousel = fixture.state;
     carousel.setTarget(5);
-    carousel.start(10);
+    carousel.start();
     for (qreal dx : moves)
         carousel.dragBy(dx);
     QTEST(carousel.index(), "index");
@@ -153,8 +188,9 @@ void TestLiveTabState::carouselDragSteps()
 
 void TestLiveTabState::carouselKeys()
 {
-    ChannelCarouselState carousel;
-    carousel.start(2);
+    Carousel fixture(2);
+    ChannelCarouselState &carousel = fixture.state;
+    carousel.start();
     QSignalSpy play(&carousel, &ChannelCarouselState::playRequested);
     QSignalSpy up(&carousel, &ChannelCarouselState::upRequested);
 
@@ -165,7 +201,7 @@ void TestLiveTabState::carouselKeys()
     QVERIFY(carousel.handleKey(Qt::Key_Return));
     QVERIFY(carousel.handleKey(Qt::Key_Enter));
     QCOMPARE(play.count(), 2);
-    QCOMPARE(play.at(1).at(0).toInt(), 1);
+    QCOMPARE(play.at(1).at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("C1"));
     QVERIFY(carousel.handleKey(Qt::Key_Up));
     QCOMPARE(up.count(), 1);
     QVERIFY(!carousel.handleKey(Qt::Key_Down));
@@ -189,20 +225,21 @@ void TestLiveTabState::carouselChips()
 {
     QFETCH(int, count);
     QFETCH(int, index);
-    ChannelCarouselState carousel;
-    carousel.setTarget(index);
-    QVERIFY(carousel.start(count));
+    Carousel fixture(count, index);
+    ChannelCarouselState &carousel = fixture.state;
+    QVERIFY(carousel.start());
     QCOMPARE(carousel.index(), index);
     QTEST(carousel.chipCount(), "chips");
     QTEST(carousel.canGoBack(), "back");
     QTEST(carousel.canGoForward(), "forward");
+    QCOMPARE(carousel.chips().size(), carousel.chipCount());
 }
 
 void TestLiveTabState::carouselJumpTarget()
 {
-    ChannelCarouselState carousel;
-    carousel.setTarget(12);
-    QVERIFY(!carousel.start(10)); // a target outside the list is not taken
+    Carousel fixture(10, 12);
+    ChannelCarouselState &carousel = fixture.state;
+    QVERIFY(!carousel.start()); // a target outside the list is not taken
     QCOMPARE(carousel.index(), 0);
 
     carousel.setTarget(4);
@@ -211,18 +248,93 @@ void TestLiveTabState::carouselJumpTarget()
     QCOMPARE(carousel.index(), 7);
 
     // A new list jumps to the target again while it fits, otherwise to the first channel.
-    carousel.replaceList(6);
+    fixture.model.setList(channels(6));
     QCOMPARE(carousel.index(), 4);
-    carousel.replaceList(3);
+    fixture.model.setList(channels(3));
     QCOMPARE(carousel.index(), 0);
     carousel.setTarget(-1);
-    carousel.replaceList(10);
+    fixture.model.setList(channels(10));
     QCOMPARE(carousel.index(), 0);
 
     QCOMPARE(ChannelCarouselState::chipOpacity(0), 0.28);
     QVERIFY(qAbs(ChannelCarouselState::chipOpacity(4) - 0.04) < 1e-9);
     QCOMPARE(ChannelCarouselState::widthFor(true), 240.0);
     QCOMPARE(ChannelCarouselState::widthFor(false), 180.0);
+}
+
+// Another group of the same length at the same index: neither count nor index changes, yet the
+// card, the chips, the arrows and what Enter plays all come from the new list.
+void TestLiveTabState::carouselFollowsReplacedList()
+{
+    Carousel fixture(7);
+    ChannelCarouselState &carousel = fixture.state;
+    carousel.start();
+    QSignalSpy shown(&carousel, &ChannelCarouselState::shownChanged);
+    QSignalSpy play(&carousel, &ChannelCarouselState::playRequested);
+
+    fixture.model.setList(channels(7, QStringLiteral("Next")));
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(carousel.centred().value(QStringLiteral("name")).toString(), QStringLiteral("Next0"));
+    QCOMPARE(carousel.chips().first().toMap().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Next1"));
+    carousel.handleKey(Qt::Key_Return);
+    QCOMPARE(play.at(0).at(0).toMap().value(QStringLiteral("stream_id")).toString(), QStringLiteral("Next0"));
+
+    // From one channel to many at index 0: the chips and the right arrow are announced at once.
+    fixture.model.setList(channels(1));
+    QVERIFY(!carousel.canGoForward());
+    shown.clear();
+    fixture.model.setList(channels(9, QStringLiteral("Big")));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(carousel.chipCount(), ChannelCarouselState::maxChips);
+    QVERIFY(carousel.canGoForward());
+
+    // A changed mark keeps the rows and the index, and the card reads its channel again.
+    carousel.advance(2);
+    QList<Channel> marked = *fixture.model.list();
+    marked[2].isFavorite = true;
+    shown.clear();
+    fixture.model.updateList(makeChannelList(std::move(marked)));
+    QCOMPARE(carousel.index(), 2);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(carousel.centred().value(QStringLiteral("is_favorite")).toInt(), 1);
+}
+
+void TestLiveTabState::streamAddressMasksPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("masked");
+
+    const QString masked = QStringLiteral("http://h:80/live/u/********/7.ts");
+    QTest::newRow("plain") << "demo123"
+                           << "http://h:80/live/u/demo123/7.ts" << masked;
+    QTest::newRow("reserved characters encoded in part")
+        << "s3nh@#Forte/1"
+        << "http://h:80/live/u/s3nh@%23Forte%2F1/7.ts" << masked;
+    QTest::newRow("encoded in full, lower-case hex") << "s3nh@#Forte/1"
+                                                     << "http://h:80/live/u/s3nh%40%23forte%2f1/7.ts"
+                                                     << "http://h:80/live/u/********/7.ts";
+    QTest::newRow("space as %20") << "minha senha"
+                                  << "http://h:80/live/u/minha%20senha/7.ts" << masked;
+    QTest::newRow("space as +") << "minha senha"
+                                << "http://h:80/get.php?password=minha+senha"
+                                << "http://h:80/get.php?password=********";
+    QTest::newRow("accented, UTF-8 encoded") << "sé"
+                                             << "http://h:80/live/u/s%C3%A9/7.ts" << masked;
+    QTest::newRow("regex characters stay literal") << "a.b"
+                                                   << "http://h:80/live/u/axb/7.ts"
+                                                   << "http://h:80/live/u/axb/7.ts";
+    QTest::newRow("no password") << ""
+                                 << "http://h:80/live/u/p/7.ts"
+                                 << "http://h:80/live/u/p/7.ts";
+}
+
+void TestLiveTabState::streamAddressMasksPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, url);
+    QTEST(maskPassword(url, password), "masked");
 }
 
 void TestLiveTabState::controlRowLimits_data()
@@ -350,11 +462,19 @@ void TestLiveTabState::overlayHidesAfterTimer()
     QVERIFY(player.overlayVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!player.overlayVisible(), 1000);
 
-    // A pinned overlay has no timer until the next tap starts one.
-    player.showOverlay();
-    player.pinOverlay();
+    // The full-screen row pins the overlay while it is open; closing it (Escape) starts the timer,
+    // so the veil does not stay over the picture for a keyboard user.
+    PlayerControlRow *row = player.controlRow();
+    row->setHasChannel(true);
+    row->setFullscreen(true);
+    QVERIFY(row->handleKey(Qt::Key_Right, false));
+    QVERIFY(row->active());
     QTest::qWait(100);
     QVERIFY(player.overlayVisible());
+    QVERIFY(row->handleKey(Qt::Key_Escape, false));
+    QVERIFY(!row->active());
+    QVERIFY(player.overlayVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!player.overlayVisible(), 1000);
     Intervals::setScale(1);
 }
 

@@ -1,12 +1,13 @@
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "services/heartbeat_service.h"
+#include "services/tmdb_service.h"
 #include "services/tpdb_service.h"
 #include "services/version_service.h"
 #include "support/panel_fixture.h"
 #include "ui/app_state.h"
-#include "ui/shell/branding.h"
 #include "ui/image_cache.h"
+#include "ui/shell/branding.h"
 #include "ui/shell/startup_controller.h"
 #include "ui/shell/update_prompt.h"
 #include "utils/intervals.h"
@@ -143,19 +144,23 @@ private slots:
         QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Demo");
     }
 
-    // A non-empty key from the panel reaches the TPDB client; an empty one leaves the key it has.
-    void panelHandsTheTpdbClientItsKey()
+    // A non-empty key from the panel reaches the TPDB and TMDB clients; an empty one leaves the key
+    // they have.
+    void panelHandsTheMetadataClientsTheirKeys()
     {
         TpdbService::setApiKey(QString());
-        admin(*m_demo, "config", {{"tpdbApiKey", "chave-do-painel"}});
+        TmdbService::setApiKey(QString());
+        admin(*m_demo, "config", {{"tpdbApiKey", "chave-do-painel"}, {"tmdbApiKey", "chave-tmdb"}});
         PlaylistProvider provider;
         start(provider);
         QCOMPARE(TpdbService::apiKey(), "chave-do-painel");
+        QCOMPARE(TmdbService::apiKey(), "chave-tmdb");
 
-        admin(*m_demo, "config", {{"tpdbApiKey", ""}});
+        admin(*m_demo, "config", {{"tpdbApiKey", ""}, {"tmdbApiKey", ""}});
         PlaylistProvider restarted;
         start(restarted);
         QCOMPARE(TpdbService::apiKey(), "chave-do-painel");
+        QCOMPARE(TmdbService::apiKey(), "chave-tmdb");
     }
 
     void panelDownKeepsTheOldLogo()

@@ -51,6 +51,8 @@ private slots:
         QVERIFY(isExpiredAccount(failure(AppException("Assinatura VENCIDA."))));
         QVERIFY(!isExpiredAccount(failure(AppException("Senha inválida."))));
         QVERIFY(!isExpiredAccount(failure(std::runtime_error("vencida"))));
+        // By kind: a renewal message that does not name the expiry.
+        QVERIFY(isExpiredAccount(failure(ExpiredAccountError("Sua assinatura venceu. Renove já."))));
     }
 };
 

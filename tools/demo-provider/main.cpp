@@ -3,6 +3,7 @@
 #include "guide_site.h"
 #include "media_routes.h"
 #include "panel_site.h"
+#include "tmdb_site.h"
 #include "tpdb_site.h"
 #include "xtream_routes.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     addMediaRoutes(server, QDir(parser.value(mediaOption)).absolutePath(), liveSpeed);
     addGuideSiteRoutes(server);
     addTpdbRoutes(server);
+    addTmdbRoutes(server);
     PanelSite panelSite(server, parser);
 
     const quint16 port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());

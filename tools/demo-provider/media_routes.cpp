@@ -120,9 +120,12 @@ void addMediaRoutes(QHttpServer &server, const QString &mediaDir, double liveSpe
             return Reply::plain(404);
         if (!entitled(*path))
             return Reply::plain(403, "acesso negado");
-        const bool hd = path->id.toLongLong() % 7 == 0;
-        return fileReply(media(hd ? "movie_720p.mp4" : "movie_360p.mp4"), videoType(path->extension),
-                         request);
+        // Every seventh title is 720p, and every 49th of those 1080p.
+        const qint64 id = path->id.toLongLong();
+        const char *file = id % 343 == 0 ? "movie_1080p.mp4"
+            : id % 7 == 0                ? "movie_720p.mp4"
+                                         : "movie_360p.mp4";
+        return fileReply(media(file), videoType(path->extension), request);
     };
     addPrefixRoute(server, QStringLiteral("/movie/"), onDemand);
     addPrefixRoute(server, QStringLiteral("/series/"), onDemand);

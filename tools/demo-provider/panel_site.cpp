@@ -1,6 +1,7 @@
 #include "panel_site.h"
 
 #include "demo_routes.h"
+#include "tmdb_site.h"
 #include "tpdb_site.h"
 
 #include <QDate>
@@ -435,7 +436,7 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
              QJsonArray {QJsonObject {{QStringLiteral("id"), 1},
                                       {QStringLiteral("name"), QStringLiteral("Demo")},
                                       {QStringLiteral("url"), base}}}},
-            {QStringLiteral("tmdbApiKey"), QStringLiteral("demo-tmdb-key")},
+            {QStringLiteral("tmdbApiKey"), QString::fromLatin1(demoTmdbApiKey)},
             {QStringLiteral("tpdbApiKey"), QString::fromLatin1(demoTpdbApiKey)},
             {QStringLiteral("logoUrl"), base + QStringLiteral("/panel/logo/provider.png")},
             {QStringLiteral("renewalMessage"),

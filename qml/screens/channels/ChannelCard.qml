@@ -9,6 +9,8 @@ Rectangle {
     property string logoUrl
     property bool isFavorite: false
     property bool playing: false
+    // The carousel has the focus: the card wears the focus border, so Enter's target is plain.
+    property bool focused: false
     signal tapped()
     signal favoriteToggled()
 
@@ -21,6 +23,9 @@ Rectangle {
     clip: true
     color: playing ? Qt.rgba(0.9, 0.04, 0.08, hover.hovered ? 0.28 : 0.18)
                    : Qt.rgba(1, 1, 1, hover.hovered ? 0.12 : 0.05)
+    border.width: 2
+    border.color: focused ? Theme.focusBorder : "transparent"
+    Behavior on border.color { ColorAnimation { duration: Theme.focusAnimationMs } }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: card.tapped() }
@@ -66,6 +71,7 @@ Rectangle {
     }
     StarButton {
         id: star
+        objectName: "favoriteStar"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         size: 20

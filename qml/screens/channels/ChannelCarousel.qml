@@ -8,44 +8,25 @@ FocusScope {
     id: carousel
 
     required property ChannelsTabController controller
-    readonly property var channels: controller.channels
     readonly property alias state: carouselState
-    // Bumped when a mark of the shown rows changes, so the centred card reads its channel again.
-    property int revision: 0
-    readonly property var centred: {
-        revision
-        return carouselState.count > 0 ? channels.get(Math.min(carouselState.index, carouselState.count - 1)) : null
-    }
+    readonly property var centred: carouselState.count > 0 ? carouselState.centred : null
     signal upRequested()
 
     implicitHeight: 72
 
     ChannelCarouselState {
         id: carouselState
+        channels: carousel.controller.channels
         target: carousel.controller.carouselTarget
-        onPlayRequested: index => carousel.controller.playChannel(carousel.channels.get(index))
+        onPlayRequested: channel => carousel.controller.playChannel(channel)
         onUpRequested: carousel.upRequested()
     }
-    Connections {
-        target: carousel.controller
-        function onListReplaced() { carouselState.replaceList(carousel.channels.count) }
-    }
-    // A favourite mark changed: the rows stay, the centred card reads its channel again.
-    Connections {
-        target: carousel.channels
-        function onDataChanged() { carousel.revision++ }
-    }
     Component.onCompleted: {
-        if (carouselState.start(channels.count))
+        if (carouselState.start())
             Qt.callLater(() => carousel.controller.carouselTarget = -1)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 8
-        color: carousel.activeFocus ? Qt.rgba(1, 1, 1, 0.07) : "transparent"
-        Behavior on color { ColorAnimation { duration: Theme.focusAnimationMs } }
-    }
+    FocusFrame { radius: 8 }
     Keys.onPressed: event => { event.accepted = carouselState.handleKey(event.key) }
 
     DragHandler {
@@ -83,12 +64,14 @@ FocusScope {
 
         ChannelCard {
             id: card
+            objectName: "channelCard"
             visible: carousel.centred !== null
             name: carousel.centred?.name ?? ""
             logoUrl: carousel.centred?.logo_url ?? ""
             isFavorite: (carousel.centred?.is_favorite ?? 0) === 1
             playing: carousel.centred !== null && carousel.centred.stream_id === carousel.controller.playingStreamId
             cardWidth: carouselState.widthFor(playing)
+            focused: carousel.activeFocus
             onTapped: carousel.controller.playChannel(carousel.centred)
             onFavoriteToggled: carousel.controller.toggleFavorite(carousel.centred)
         }
@@ -98,19 +81,21 @@ FocusScope {
             height: parent.height
             spacing: 16
             Repeater {
-                model: carouselState.chipCount
+                objectName: "chips"
+                model: carouselState.chips
                 delegate: GhostChip {
                     required property int index
-                    readonly property var channel: {
-                        carousel.revision
-                        return carousel.channels.get(carouselState.index + 1 + index)
-                    }
-                    name: channel.name ?? ""
-                    logoUrl: channel.logo_url ?? ""
+                    required property var modelData
+                    name: modelData.name ?? ""
+                    logoUrl: modelData.logo_url ?? ""
                     opacity: carouselState.chipOpacity(index)
                     onTapped: carouselState.centreChip(index)
                 }
             }
+        }
+        EdgeFade {
+            anchors.right: parent.right
+            height: parent.height
         }
     }
     HoverArrow {

@@ -11,11 +11,24 @@ Dialog {
     property var entry: ({})
     readonly property bool adult: LiveTv.isAdultCategory(entry.group_title ?? "")
 
+    // Where the focus goes back to when the dialog closes.
+    property Item returnFocus: null
+
+    function show(channel) {
+        entry = channel
+        returnFocus = parent ? parent.Window.activeFocusItem : null
+        open()
+    }
+
     title: "Informações do Canal"
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(520, (parent ? parent.width : 520) - 40)
-    height: Math.min(560, (parent ? parent.height : 560) - 40)
+    // As tall as the record, scrolling only when the window is shorter.
+    contentHeight: infoColumn.implicitHeight
+    height: Math.min(implicitHeight, (parent ? parent.height : 560) - 40)
+    onClosed: if (returnFocus) returnFocus.forceActiveFocus()
     standardButtons: Dialog.NoButton
     background: Rectangle { color: Theme.surface; radius: 10 }
     header: Text {
@@ -27,7 +40,8 @@ Dialog {
     }
     footer: Item {
         implicitHeight: 56
-        Button {
+        TextButton {
+            objectName: "closeInfoButton"
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter

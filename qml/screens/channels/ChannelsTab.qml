@@ -26,10 +26,8 @@ FocusScope {
         tabController.player.exitFullscreen()
     }
     function requestDefaultFocus() {
-        if (layoutItem && layoutItem.playerBox)
-            layoutItem.playerBox.forceActiveFocus()
-        else
-            layout.forceActiveFocus()
+        if (layoutItem)
+            layoutItem.focusDefault()
     }
 
     ChannelsTabController {
@@ -46,7 +44,22 @@ FocusScope {
         }
     }
     // The catalogue loads after the first frame, so the tab shows at once.
-    Component.onCompleted: Qt.callLater(tabController.start)
+    Component.onCompleted: {
+        Qt.callLater(tabController.start)
+        _reportFirstChannels()
+    }
+
+    // One log line when channels first show: start-up figures and end-to-end runs wait for it.
+    readonly property bool showingChannels: tabController.channels.count > 0
+                                            && !(tabController.provider?.isLoading ?? false)
+    property bool _firstChannelsReported: false
+    onShowingChannelsChanged: _reportFirstChannels()
+    function _reportFirstChannels() {
+        if (!showingChannels || _firstChannelsReported)
+            return
+        _firstChannelsReported = true
+        console.log("[ChannelsTab] Channels shown: " + tabController.channels.count)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -62,16 +75,17 @@ FocusScope {
     Component {
         id: wideComponent
         WideLayout {
+            focus: true
             controller: tabController
-            onInfoRequested: entry => {
-                infoDialog.entry = entry
-                infoDialog.open()
-            }
+            onInfoRequested: entry => infoDialog.show(entry)
         }
     }
     Component {
         id: narrowComponent
-        NarrowLayout { controller: tabController }
+        NarrowLayout {
+            focus: true
+            controller: tabController
+        }
     }
     Loader {
         anchors.fill: parent
@@ -84,6 +98,7 @@ FocusScope {
     }
     ChannelInfoDialog {
         id: infoDialog
+        objectName: "channelInfoDialog"
         parent: tab
         controller: tabController
     }

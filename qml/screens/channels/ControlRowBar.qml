@@ -39,7 +39,8 @@ Column {
                 width: 84
                 height: 58
                 radius: 8
-                color: highlighted ? Qt.rgba(1, 1, 1, 0.16) : "transparent"
+                // A dark backing keeps the labels readable over a bright picture.
+                color: highlighted ? Qt.rgba(0.2, 0.2, 0.2, 0.85) : Qt.rgba(0, 0, 0, 0.6)
                 border.width: highlighted ? 2 : 0
                 border.color: Theme.accent
                 Behavior on color { ColorAnimation { duration: 120 } }
@@ -70,5 +71,7 @@ Column {
         text: bar.hint
         color: Theme.textMuted
         font.pixelSize: 12
+        style: Text.Outline
+        styleColor: "black"
     }
 }

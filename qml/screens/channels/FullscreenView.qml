@@ -9,7 +9,7 @@ FocusScope {
     required property ChannelsTabController controller
     readonly property LivePlayerController playback: controller.player
     readonly property PlayerControlRow row: playback.controlRow
-    readonly property bool showBands: controller.hasChannel && (playback.overlayVisible || row.active)
+    readonly property bool showOverlay: controller.hasChannel && playback.overlayVisible
 
     Keys.onPressed: event => { event.accepted = view.row.handleKey(event.key, event.isAutoRepeat) }
 
@@ -37,17 +37,18 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        visible: view.showBands
+        visible: view.showOverlay
         controller: view.controller
         nameSize: 26
         showStar: false
+        edgeMargin: 32
     }
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: view.showBands
-        height: view.row.active ? 120 : 64
+        visible: view.showOverlay || (view.controller.hasChannel && view.row.active)
+        height: view.row.active ? 130 : 84
         gradient: Gradient {
             GradientStop { position: 0.0; color: "transparent" }
             GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.85) }
@@ -55,13 +56,13 @@ FocusScope {
         LiveBadge {
             visible: !view.row.active
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: 32
             anchors.verticalCenter: parent.verticalCenter
         }
         Row {
             visible: !view.row.active
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             VolumeControls { playback: view.playback; sliderWidth: 100 }
             IconButton {

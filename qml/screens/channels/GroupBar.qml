@@ -31,12 +31,7 @@ FocusScope {
 
     Keys.onPressed: event => { event.accepted = barState.handleKey(event.key) }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 8
-        color: bar.activeFocus ? Qt.rgba(1, 1, 1, 0.07) : "transparent"
-        Behavior on color { ColorAnimation { duration: Theme.focusAnimationMs } }
-    }
+    FocusFrame { radius: 8 }
     DragHandler {
         target: null
         yAxis.enabled: false
@@ -117,6 +112,10 @@ FocusScope {
                     TapHandler { onTapped: barState.selectIndex(keyIndex) }
                 }
             }
+        }
+        EdgeFade {
+            anchors.right: parent.right
+            height: parent.height
         }
     }
     HoverArrow {

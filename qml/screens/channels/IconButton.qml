@@ -1,7 +1,8 @@
 import QtQuick
 import Tuvora
 
-// A round, flat icon button of the player bands.
+// A round, flat icon button of the player bands. Its mouse area takes the press, so the picture
+// under it does not also show or hide its overlay.
 Item {
     id: button
 
@@ -15,10 +16,19 @@ Item {
     implicitHeight: size + 14
     opacity: enabledButton ? 1.0 : 0.35
 
+    // Reachable by keys where a layout routes the focus to it.
+    Keys.onPressed: event => {
+        if (KeyMap.isActivate(event.key) && !event.isAutoRepeat && button.enabledButton) {
+            button.clicked()
+            event.accepted = true
+        }
+    }
+    FocusFrame { radius: width / 2 }
+
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: hover.hovered && button.enabledButton ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+        color: mouse.containsMouse && button.enabledButton ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
     }
     Icon {
         anchors.centerIn: parent
@@ -26,9 +36,11 @@ Item {
         size: button.size
         color: button.color
     }
-    HoverHandler { id: hover; cursorShape: button.enabledButton ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    TapHandler {
-        enabled: button.enabledButton
-        onTapped: button.clicked()
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: button.enabledButton ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (button.enabledButton) button.clicked()
     }
 }

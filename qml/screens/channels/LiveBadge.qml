@@ -1,9 +1,11 @@
 import QtQuick
 import Tuvora
 
-// The red "AO VIVO" mark of a live stream.
+// The red "AO VIVO" mark of a live stream (the full-window player labels it "LIVE").
 Rectangle {
+    id: badge
     property bool small: false
+    property string text: "AO VIVO"
 
     implicitWidth: label.implicitWidth + (small ? 10 : 14)
     implicitHeight: label.implicitHeight + (small ? 4 : 6)
@@ -13,9 +15,9 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        text: "AO VIVO"
+        text: badge.text
         color: Theme.text
         font.bold: true
-        font.pixelSize: parent.small ? 10 : 12
+        font.pixelSize: badge.small ? 10 : 12
     }
 }

@@ -2,13 +2,31 @@ import QtQuick
 import Tuvora
 
 // Left of the group bar in the wide layout: the channel playing with its logo, favourite, live
-// mark and an info button; a faint TV icon when nothing plays.
-Item {
+// mark and an info button; a faint TV icon when nothing plays. By keys: the favourite and the info
+// button, Up and Down between them, Enter acts, Right leaves for the group bar.
+FocusScope {
     id: panel
 
     required property ChannelsTabController controller
     readonly property var entry: controller.nowPlayingEntry
     signal infoRequested(var entry)
+    signal rightRequested()
+
+    function focusFirst() {
+        favoriteRow.forceActiveFocus()
+    }
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Down && favoriteRow.activeFocus)
+            infoButton.forceActiveFocus()
+        else if (event.key === Qt.Key_Up && infoButton.activeFocus)
+            favoriteRow.forceActiveFocus()
+        else if (event.key === Qt.Key_Right)
+            panel.rightRequested()
+        else
+            return
+        event.accepted = true
+    }
 
     implicitWidth: 186
 
@@ -30,7 +48,7 @@ Item {
         visible: panel.controller.hasChannel
         anchors.centerIn: parent
         width: parent.width - 16
-        spacing: 6
+        spacing: 4
 
         ChannelLogo {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -39,20 +57,35 @@ Item {
             channelName: panel.entry.name ?? ""
             logoUrl: panel.entry.logo_url ?? ""
         }
-        Row {
+        // The favourite mark, a button by pointer and by keys.
+        Item {
             id: favoriteRow
+            objectName: "nowPlayingFavorite"
             readonly property bool favorite: panel.entry.is_favorite === 1
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
-            Icon {
-                name: favoriteRow.favorite ? "star" : "star_border"
-                size: 16
-                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+            implicitWidth: favoriteContent.implicitWidth + 12
+            implicitHeight: favoriteContent.implicitHeight + 6
+            Keys.onPressed: event => {
+                if (KeyMap.isSelect(event.key) && !event.isAutoRepeat) {
+                    panel.controller.toggleFavorite(panel.entry)
+                    event.accepted = true
+                }
             }
-            Text {
-                text: favoriteRow.favorite ? "Favorito" : "Favoritar"
-                color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
-                font.pixelSize: 12
+            FocusFrame { radius: 6 }
+            Row {
+                id: favoriteContent
+                anchors.centerIn: parent
+                spacing: 4
+                Icon {
+                    name: favoriteRow.favorite ? "star" : "star_border"
+                    size: 16
+                    color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+                }
+                Text {
+                    text: favoriteRow.favorite ? "Favorito" : "Favoritar"
+                    color: favoriteRow.favorite ? Theme.accent : Theme.textMuted
+                    font.pixelSize: 12
+                }
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: panel.controller.toggleFavorite(panel.entry) }
@@ -62,6 +95,8 @@ Item {
             spacing: 6
             LiveBadge { small: true; anchors.verticalCenter: parent.verticalCenter }
             IconButton {
+                id: infoButton
+                objectName: "infoButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "info_outline"
                 size: 18

@@ -8,8 +8,10 @@ Rectangle {
     required property ChannelsTabController controller
     property real nameSize: 18
     property bool showStar: true
+    // Distance of the name from the picture's edges (larger on a full screen).
+    property real edgeMargin: 10
 
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + 2 * edgeMargin
     gradient: Gradient {
         GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.75) }
         GradientStop { position: 1.0; color: "transparent" }
@@ -20,7 +22,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: star.left
         anchors.top: parent.top
-        anchors.margins: 10
+        anchors.margins: band.edgeMargin
         spacing: 2
         Text {
             width: parent.width
@@ -39,6 +41,7 @@ Rectangle {
     }
     StarButton {
         id: star
+        objectName: "bandStar"
         visible: band.showStar
         anchors.right: parent.right
         anchors.top: parent.top

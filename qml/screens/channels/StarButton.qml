@@ -1,7 +1,8 @@
 import QtQuick
 import Tuvora
 
-// A favourite star: filled amber for a favourite, outlined grey otherwise.
+// A favourite star: filled amber for a favourite, outlined grey otherwise. A mouse area, not a tap
+// handler: it takes the press, so the card, row or picture under the star does not also act on it.
 Item {
     id: button
 
@@ -19,7 +20,12 @@ Item {
         size: button.size
         color: button.favorite ? Theme.accent : Theme.textMuted
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: button.toggled() }
-    ToolTipText { shown: hover.hovered && button.tooltip.length > 0; text: button.tooltip }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.toggled()
+    }
+    ToolTipText { shown: mouse.containsMouse && button.tooltip.length > 0; text: button.tooltip }
 }

@@ -21,6 +21,7 @@ Row {
         onMoved: controls.playback.volume = value
     }
     IconButton {
+        objectName: "speakerButton"
         anchors.verticalCenter: parent.verticalCenter
         icon: controls.playback.volume === 0 ? "volume_off" : "volume_up"
         onClicked: controls.playback.toggleVolumeSlider()

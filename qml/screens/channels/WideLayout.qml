@@ -10,10 +10,25 @@ FocusScope {
     readonly property bool loading: controller.provider ? controller.provider.isLoading : false
     readonly property alias playerBox: playerBox
     readonly property alias groupBar: groupBar
+    readonly property alias nowPlaying: nowPlaying
     readonly property Item carousel: carouselLoader.item
     signal infoRequested(var entry)
 
-    Component.onCompleted: groupBar.forceActiveFocus()
+    // The group bar holds the layout's focus without taking it from wherever it is now.
+    Component.onCompleted: groupBar.focus = true
+    function focusDefault() {
+        playerBox.forceActiveFocus()
+    }
+
+    // Left from the first group or the first channel reaches the now-playing panel while a
+    // channel plays; otherwise it is left to the main screen (the sidebar).
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Left && controller.hasChannel
+                && (groupBar.activeFocus || (carousel && carousel.activeFocus))) {
+            nowPlaying.focusFirst()
+            event.accepted = true
+        }
+    }
 
     Column {
         anchors.fill: parent
@@ -21,7 +36,8 @@ FocusScope {
         PlayerBox {
             id: playerBox
             width: parent.width
-            height: Math.min(width * 9 / 16, Math.max(100, Math.min(520, wide.height - 153)))
+            // As large as the width allows while the bar and the carousel still fit under it.
+            height: Math.min(width * 9 / 16, Math.max(100, wide.height - 153))
             controller: wide.controller
             onGroupBarFocusRequested: groupBar.forceActiveFocus()
         }
@@ -35,10 +51,12 @@ FocusScope {
                 height: parent.height
                 controller: wide.controller
                 onInfoRequested: entry => wide.infoRequested(entry)
+                onRightRequested: groupBar.forceActiveFocus()
             }
             Column {
                 width: parent.width - nowPlaying.width
-                topPadding: 6
+                // Centred in what the picture leaves, so a narrow window has no band under it.
+                topPadding: Math.max(6, (parent.height - 136) / 2)
                 spacing: 12
 
                 GroupBar {

@@ -5,6 +5,15 @@ import Tuvora
 
 // The signed-in user's home: sidebar of eight tabs, top bar, and the tab area. It runs the
 // heartbeat while it exists and hands the window to the live tab's full screen.
+//
+// Keyboard contract of a tab page (every page of the stack below follows it):
+// - it offers its focus call, which puts the focus on the tab's default item: requestDefaultFocus()
+//   for the live tab, requestFocus() for the football tab, resetFocus() for the others. A page
+//   with nothing to focus leaves the focus where it is, and the sidebar item keeps it.
+// - it leaves unaccepted the keys it has no use for, so they reach the content column: Arrow Up at
+//   its top edge (to the top bar), Arrow Left at its left edge (to the sidebar), and Escape or Back
+//   when nothing of its own (a row, a dialog, a search) is open to close (to the sidebar).
+// Arrow Right on a sidebar item and Arrow Down on the top bar call the current tab's focus call.
 FocusScope {
     id: screen
     objectName: "mainScreen"
@@ -45,6 +54,17 @@ FocusScope {
     }
     function focusSidebar() {
         sidebarItem(currentIndex).forceActiveFocus()
+    }
+    // Into the current tab at its default focus; the sidebar keeps the focus when the tab has none.
+    function focusCurrentTab() {
+        const tab = stack.itemAt(currentIndex)
+        // A tab change leaves the settings tab's focus alone; a key asking for it does not.
+        if (currentIndex === 7 && tab && tab.resetFocus)
+            tab.resetFocus()
+        else
+            _focusTab(currentIndex)
+        if (!tab || !tab.activeFocus)
+            focusSidebar()
     }
 
     function _onTabTap(index) {
@@ -143,11 +163,29 @@ FocusScope {
         }
     }
 
+    // A sync started anywhere (top bar, live tab, settings) that fails says so on screen.
+    Connections {
+        target: PlaylistProvider
+        function onSyncFinished(succeeded, failure) {
+            if (!succeeded && failure !== "")
+                syncNotice.show("A sincronização falhou: " + failure, 6000)
+        }
+    }
+
     Connections {
         target: screen.channelsTab
         ignoreUnknownSignals: true
         function onIsFullscreenChanged() {
             screen._setFullscreen(screen.channelsTab.isFullscreen)
+        }
+    }
+
+    // The full-window player plays alone: opening it is leaving the live tab's player.
+    Connections {
+        target: Navigation
+        function onPlayerOpening() {
+            if (screen.channelsTab)
+                screen.channelsTab.stopEmbeddedPlayer()
         }
     }
 
@@ -209,7 +247,7 @@ FocusScope {
                 compact: screen.lowWindow
                 KeyNavigation.up: index > 0 ? sidebarItems.itemAt(index - 1) : null
                 KeyNavigation.down: index < 7 ? sidebarItems.itemAt(index + 1) : null
-                KeyNavigation.right: content
+                Keys.onRightPressed: screen.focusCurrentTab()
                 onActivated: i => screen._onTabTap(i)
             }
         }
@@ -222,12 +260,21 @@ FocusScope {
         width: screen.fullscreen ? screen.width : screen.contentWidth
         height: screen.height
 
-        // Arrow Left that nothing inside handled goes back to the sidebar, never sideways.
+        // Keys that nothing inside handled: Arrow Left and Escape go back to the sidebar (never
+        // sideways), Arrow Up from the tab reaches the top bar and Arrow Down leaves it for the tab.
         Keys.onPressed: event => {
-            if (event.key === Qt.Key_Left && !screen.fullscreen) {
+            if (screen.fullscreen)
+                return
+            if (event.key === Qt.Key_Left || KeyMap.isBack(event.key)) {
                 screen.focusSidebar()
-                event.accepted = true
+            } else if (event.key === Qt.Key_Up && !topBar.activeFocus) {
+                topBar.focusFirst()
+            } else if (event.key === Qt.Key_Down && topBar.activeFocus) {
+                screen.focusCurrentTab()
+            } else {
+                return
             }
+            event.accepted = true
         }
 
         TopBar {
@@ -265,6 +312,11 @@ FocusScope {
                 Component { EmptyTab {} }
             ]
         }
+    }
+
+    Notice {
+        id: syncNotice
+        objectName: "syncNotice"
     }
 
     Component {

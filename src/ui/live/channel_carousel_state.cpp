@@ -1,8 +1,28 @@
 #include "ui/live/channel_carousel_state.h"
 
+#include "providers/channel_list_model.h"
 #include "ui/key_map.h"
 
 #include <algorithm>
+
+void ChannelCarouselState::setChannels(ChannelListModel *channels)
+{
+    if (channels == m_channels)
+        return;
+    if (m_channels)
+        m_channels->disconnect(this);
+    m_channels = channels;
+    if (m_channels) {
+        connect(m_channels, &QAbstractItemModel::modelReset, this, &ChannelCarouselState::replaceList);
+        connect(m_channels, &QAbstractItemModel::layoutChanged, this, &ChannelCarouselState::replaceList);
+        connect(m_channels, &QAbstractItemModel::rowsInserted, this, &ChannelCarouselState::replaceList);
+        connect(m_channels, &QAbstractItemModel::rowsRemoved, this, &ChannelCarouselState::replaceList);
+        // A changed mark (a favourite) keeps the rows: the index stays, what is shown is read again.
+        connect(m_channels, &QAbstractItemModel::dataChanged, this, &ChannelCarouselState::shownChanged);
+    }
+    emit channelsChanged();
+    replaceList();
+}
 
 void ChannelCarouselState::setTarget(int target)
 {
@@ -14,23 +34,44 @@ void ChannelCarouselState::setTarget(int target)
         setIndex(target);
 }
 
-int ChannelCarouselState::chipCount() const
+QVariantMap ChannelCarouselState::centred() const
 {
-    return std::clamp(m_count - 1 - m_index, 0, maxChips);
+    return m_channels && fits(m_index) ? m_channels->get(m_index) : QVariantMap();
 }
 
-bool ChannelCarouselState::start(int count)
+QVariantList ChannelCarouselState::chips() const
 {
-    setCount(count);
+    QVariantList chips;
+    for (int chip = 0; chip < chipCount(); ++chip)
+        chips.append(m_channels->get(m_index + 1 + chip));
+    return chips;
+}
+
+int ChannelCarouselState::chipCount() const
+{
+    return m_channels ? std::clamp(m_count - 1 - m_index, 0, maxChips) : 0;
+}
+
+bool ChannelCarouselState::start()
+{
+    setCount(listCount());
     const bool jumped = fits(m_target);
     setIndex(jumped ? m_target : 0);
+    emit shownChanged();
     return jumped;
 }
 
-void ChannelCarouselState::replaceList(int count)
+void ChannelCarouselState::replaceList()
 {
-    setCount(count);
+    setCount(listCount());
     setIndex(fits(m_target) ? m_target : 0);
+    // Count and index may both be unchanged while every row is another channel.
+    emit shownChanged();
+}
+
+int ChannelCarouselState::listCount() const
+{
+    return m_channels ? m_channels->rowCount() : 0;
 }
 
 void ChannelCarouselState::advance(int delta)
@@ -68,7 +109,7 @@ bool ChannelCarouselState::handleKey(int key)
 {
     if (KeyMap::isSelect(key)) {
         if (fits(m_index))
-            emit playRequested(m_index);
+            emit playRequested(centred());
         return true;
     }
     switch (key) {
@@ -112,6 +153,7 @@ void ChannelCarouselState::setIndex(int index)
         return;
     m_index = index;
     emit indexChanged();
+    emit shownChanged();
 }
 
 void ChannelCarouselState::setDragDistance(qreal distance)

@@ -3,6 +3,7 @@
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"
 #include "services/epg_service.h"
+#include "ui/live/masked_url.h"
 #include "utils/live_channels.h"
 
 #include <QLoggingCategory>
@@ -13,17 +14,6 @@ namespace {
 
 const QString kNoChannelText = QStringLiteral("Nenhum canal encontrado");
 const QString kNoFavoriteText = QStringLiteral("Nenhum favorito ainda");
-
-// A channel map that went through JavaScript carries its integers as doubles.
-Channel channelFromScript(QVariantMap map)
-{
-    for (const char *key : {"id", "playlist_id", "is_favorite", "added_year"}) {
-        const QVariant value = map.value(QLatin1String(key));
-        if (value.typeId() == QMetaType::Double)
-            map.insert(QLatin1String(key), qint64(value.toDouble()));
-    }
-    return Channel::fromMap(map);
-}
 
 qsizetype indexOfStream(const QList<Channel> &channels, const QString &streamId)
 {
@@ -151,13 +141,24 @@ void ChannelsTabController::start()
     EpgService::clearCache();
     if (!m_provider)
         return;
+    // The sign-in or the restore that opened the main screen has just read the catalogue: reading
+    // its 200,000 rows again would only keep the user waiting.
+    if (!m_provider->channels()->isEmpty() && !m_provider->isLoading()) {
+        selectFavouritesWhenNothingSelected();
+        return;
+    }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(m_provider, &PlaylistProvider::channelsLoaded, this, [this, connection] {
         disconnect(*connection);
-        if (m_provider && !m_provider->selectedGroup())
-            m_provider->selectGroup(LiveGroups::favoritesKey);
+        selectFavouritesWhenNothingSelected();
     });
     m_provider->startLoadChannels();
+}
+
+void ChannelsTabController::selectFavouritesWhenNothingSelected()
+{
+    if (m_provider && !m_provider->selectedGroup())
+        m_provider->selectGroup(LiveGroups::favoritesKey);
 }
 
 QString ChannelsTabController::displayGroup(const QString &title)
@@ -180,11 +181,13 @@ void ChannelsTabController::playChannel(const QVariantMap &map)
 {
     Channel channel;
     try {
-        channel = channelFromScript(map);
+        channel = Channel::fromScriptMap(map);
     } catch (const std::exception &error) {
         qCWarning(lcLiveTab).noquote() << "[ChannelsTab] Cannot play an incomplete channel:" << error.what();
         return;
     }
+    qCDebug(lcLiveTab).noquote() << "[ChannelsTab] Playing" << channel.name << "of group"
+                                 << channel.groupTitle.value_or(kDefaultGroup);
     m_current = channel;
     lookUpNowPlaying();
     emit currentChannelChanged();
@@ -233,14 +236,12 @@ QString ChannelsTabController::maskedStreamUrl(const QString &url) const
 {
     if (!m_provider || !m_provider->currentPlaylist())
         return url;
-    const QString &password = m_provider->currentPlaylist()->password;
-    if (password.isEmpty())
-        return url;
-    return QString(url).replace(password, QStringLiteral("********"));
+    return maskPassword(url, m_provider->currentPlaylist()->password);
 }
 
 void ChannelsTabController::onGroupChanged()
 {
+    qCDebug(lcLiveTab).noquote() << "[ChannelsTab] Group" << selectedKey();
     emit selectedKeyChanged();
     refreshChannels();
     const QString key = selectedKey();
@@ -263,8 +264,7 @@ void ChannelsTabController::refreshGroups()
 
 void ChannelsTabController::refreshChannels()
 {
-    if (m_channels->updateList(computeShownList()))
-        emit listReplaced();
+    m_channels->updateList(computeShownList());
     emit emptyTextChanged();
 }
 

@@ -62,8 +62,8 @@ public:
     bool currentIsFavorite() const;
     LivePlayerController *player() { return &m_player; }
 
-    // Clears the guide cache and loads the account's channels; with no group selected afterwards,
-    // the favourites are selected.
+    // Clears the guide cache and loads the account's channels unless the catalogue state holds
+    // them already; with no group selected afterwards, the favourites are selected.
     Q_INVOKABLE void start();
     Q_INVOKABLE QString displayGroup(const QString &title);
     Q_INVOKABLE static bool isTwentyFourHour(const QString &title);
@@ -90,12 +90,10 @@ signals:
     void carouselTargetChanged();
     void currentChannelChanged();
     void nowPlayingChanged();
-    // The shown list is another list (another group, a search, a reload), not the same one with
-    // a changed mark.
-    void listReplaced();
 
 private:
     void onGroupChanged();
+    void selectFavouritesWhenNothingSelected();
     void refreshGroups();
     void refreshChannels();
     ChannelList computeShownList();

@@ -30,6 +30,12 @@ LivePlayerController::LivePlayerController(QObject *parent)
     connect(&m_controlRow, &PlayerControlRow::fullscreenToggleRequested, this,
             &LivePlayerController::toggleFullscreen);
     connect(&m_controlRow, &PlayerControlRow::overlayPinRequested, this, &LivePlayerController::pinOverlay);
+    // A pinned overlay would otherwise stay until a tap or a pointer movement, leaving a keyboard
+    // user with a darkened picture: closing the row hides it after the usual delay.
+    connect(&m_controlRow, &PlayerControlRow::activeChanged, this, [this] {
+        if (!m_controlRow.active() && overlayVisible())
+            showOverlay();
+    });
     connect(&m_controlRow, &PlayerControlRow::playPauseRequested, this,
             &LivePlayerController::togglePlayPause);
 }

@@ -8,7 +8,8 @@
 
 // The player side of the live tab: player 100, created at the first channel and reused for every
 // other one, with the shared volume, mute and overlay controls, full screen and the keyboard
-// control row (which pins the overlay while it is open in full screen).
+// control row (which pins the overlay while it is open in full screen; closing it starts the hide
+// timer again).
 class LivePlayerController : public PlayerControls
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "providers/playlist_provider.h"
 #include "services/admin_panel_service.h"
 #include "services/icon_switcher_service.h"
-#include "services/metadata_keys.h"
+#include "services/tmdb_service.h"
 #include "services/tpdb_service.h"
 #include "ui/app_state.h"
 #include "ui/shell/branding.h"
@@ -60,7 +60,8 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
     setStatus(self, QStringLiteral("Verificando configurações..."));
     const std::optional<AdminPanelConfig> config = co_await AdminPanelService::fetchConfig();
     if (config) {
-        MetadataKeys::setTmdbApiKey(config->tmdbApiKey);
+        if (!config->tmdbApiKey.isEmpty())
+            TmdbService::setApiKey(config->tmdbApiKey);
         if (!config->tpdbApiKey.isEmpty())
             TpdbService::setApiKey(config->tpdbApiKey);
     }
