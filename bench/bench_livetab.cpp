@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -68,15 +69,14 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     QmlApplication::prepare(engine);
     QQuickWindow window;
+    window.resize(1280, 800);
     QQuickItem *tab = Bench::showInWindow(engine, window, "ChannelsTab {}");
     if (!tab)
         return 1;
     QObject *controller = tab->property("controller").value<QObject *>();
-    QElapsedTimer waiting;
-    waiting.start();
-    while ((controller->property("selectedKey").toString().isEmpty() || provider.isLoading())
-           && waiting.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Bench::waitUntil(
+        [&] { return !controller->property("selectedKey").toString().isEmpty() && !provider.isLoading(); },
+        10000);
 
     Bench::FrameMeter meter(window);
     const auto layoutItem = [tab] { return tab->property("layoutItem").value<QObject *>(); };

@@ -3,7 +3,9 @@
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
+#include "services/admin_panel_service.h"
 #include "services/database_service.h"
+#include "services/net/http_client.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
 #include "support/home_catalogue.h"
@@ -51,6 +53,28 @@ public:
         // Streams point at a closed loopback port: the player is real but never plays.
         LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
         return awaitResult(AppState::playlistProvider().tryRestoreSession());
+    }
+
+    // Points the panel client at the demo provider with its fixtures switch set ("day", "ok",
+    // "none", "500" ...); false when the provider cannot start. useOfflinePanel() undoes it.
+    Q_INVOKABLE bool useDemoPanel(const QString &fixturesMode)
+    {
+        if (demoProviderUrl().isEmpty())
+            return false;
+        AppConfig config = AppConfig::current();
+        config.panelBaseUrl = m_provider->baseUrl().toString();
+        AppConfig::setCurrent(config);
+        AdminPanelService::reset();
+        AdminPanelService::setToken(QStringLiteral("demo-token"));
+        const auto switched = awaitResult(
+            Http::post(QUrl(m_provider->url(QStringLiteral("/__admin/panel/fixtures/") + fixturesMode)), {},
+                       {}, std::chrono::seconds(5)));
+        return switched.status == 200;
+    }
+    Q_INVOKABLE void useOfflinePanel()
+    {
+        AppConfig::setCurrent(offlineConfig());
+        AdminPanelService::reset();
     }
 
     // Timers run at 1 % of their length in these tests; a test that walks controls with keys needs

@@ -47,8 +47,9 @@ struct Group
 
 constexpr std::array kOpen {"Globo SP HD", "Globo RJ HD", "Globo MG", "Globo RS",   "SBT HD",
                             "Record TV",   "Band",        "RedeTV!",  "TV Cultura", "TV Brasil"};
-constexpr std::array kSports {"ESPN",     "ESPN 2",   "ESPN 3",     "ESPN 4",  "SporTV",
-                              "SporTV 2", "SporTV 3", "BandSports", "Combate", "TNT Sports"};
+// The first four are the smallest catalogue's sports channels, the ones the demo day's matches name.
+constexpr std::array kSports {"ESPN",     "SporTV",   "ESPN PLUS HD", "ESPN 4",  "ESPN 2",    "ESPN 3",
+                              "SporTV 2", "SporTV 3", "BandSports",   "Combate", "TNT Sports"};
 constexpr std::array kNews {"Globo News HD", "CNN Brasil", "Band News", "Record News", "Jovem Pan News"};
 constexpr std::array kFilms {"Telecine Premium",
                              "Telecine Action",

@@ -78,49 +78,328 @@ QString ownBaseUrl(const QHttpServerRequest &request)
     return QStringLiteral("http://") + QString::fromUtf8(request.value("Host"));
 }
 
-QJsonObject team(int id, const QString &name)
+QJsonObject team(int id, const QString &name, const QString &logo = {})
 {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("name"), name},
-            {QStringLiteral("logo"), QJsonValue::Null}};
+            {QStringLiteral("logo"), logo.isEmpty() ? QJsonValue::Null : QJsonValue(logo)}};
 }
 
-QJsonObject fixture(int id, const QDate &date, int hour, const QString &status, const QJsonObject &home,
-                    const QJsonObject &away, const QJsonObject &league, const QStringList &broadcasters)
+QJsonObject league(int id, const QString &name, const QString &country, const QString &logo = {})
 {
-    const QDateTime kickOff(date, QTime(hour, 0), QTimeZone(-3 * 3600));
-    const bool started = status != QLatin1String("NS");
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("country"), country},
+            {QStringLiteral("logo"), logo.isEmpty() ? QJsonValue::Null : QJsonValue(logo)}};
+}
+
+QJsonValue optionalNumber(std::optional<int> value)
+{
+    return value ? QJsonValue(*value) : QJsonValue::Null;
+}
+
+struct Match
+{
+    int id;
+    QTime kickOff; // Brasília time
+    QString status;
+    std::optional<int> elapsed;
+    QJsonObject home;
+    QJsonObject away;
+    std::optional<int> homeScore;
+    std::optional<int> awayScore;
+    QJsonObject league;
+    QStringList broadcasters;
+    QJsonArray externals {};
+};
+
+QJsonObject fixture(const QDate &date, const Match &match)
+{
+    const QDateTime kickOff(date, match.kickOff, QTimeZone(-3 * 3600));
     return {
-        {QStringLiteral("fixtureId"), id},
+        {QStringLiteral("fixtureId"), match.id},
         {QStringLiteral("date"), kickOff.toString(Qt::ISODate)},
-        {QStringLiteral("statusShort"), status},
-        {QStringLiteral("elapsed"), status == QLatin1String("2H") ? QJsonValue(67) : QJsonValue::Null},
-        {QStringLiteral("homeTeam"), home},
-        {QStringLiteral("awayTeam"), away},
-        {QStringLiteral("homeScore"), started ? QJsonValue(1) : QJsonValue::Null},
-        {QStringLiteral("awayScore"), started ? QJsonValue(0) : QJsonValue::Null},
-        {QStringLiteral("league"), league},
-        {QStringLiteral("broadcasters"), QJsonArray::fromStringList(broadcasters)},
-        {QStringLiteral("externalBroadcasters"), QJsonArray {}},
+        {QStringLiteral("statusShort"), match.status},
+        {QStringLiteral("elapsed"), optionalNumber(match.elapsed)},
+        {QStringLiteral("homeTeam"), match.home},
+        {QStringLiteral("awayTeam"), match.away},
+        {QStringLiteral("homeScore"), optionalNumber(match.homeScore)},
+        {QStringLiteral("awayScore"), optionalNumber(match.awayScore)},
+        {QStringLiteral("league"), match.league},
+        {QStringLiteral("broadcasters"), QJsonArray::fromStringList(match.broadcasters)},
+        {QStringLiteral("externalBroadcasters"), match.externals},
     };
 }
 
-QJsonArray fixturesFor(const QDate &date)
+// The three-match day the football state's tests check: 16:00 not started, 18:00 live, 13:00
+// finished, in two leagues.
+QJsonArray basicDay(const QDate &date)
 {
-    const QJsonObject brasileirao {{QStringLiteral("id"), 71},
-                                   {QStringLiteral("name"), QStringLiteral("Brasileirão Série A")},
-                                   {QStringLiteral("country"), QStringLiteral("Brazil")}};
-    const QJsonObject libertadores {{QStringLiteral("id"), 13},
-                                    {QStringLiteral("name"), QStringLiteral("Copa Libertadores")},
-                                    {QStringLiteral("country"), QStringLiteral("World")}};
+    const QJsonObject brasileirao
+        = league(71, QStringLiteral("Brasileirão Série A"), QStringLiteral("Brazil"));
+    const QJsonObject libertadores = league(13, QStringLiteral("Copa Libertadores"), QStringLiteral("World"));
     return {
-        fixture(1001, date, 16, QStringLiteral("NS"), team(1, QStringLiteral("Flamengo")),
-                team(2, QStringLiteral("Palmeiras")), brasileirao, {QStringLiteral("Premiere")}),
-        fixture(1002, date, 18, QStringLiteral("2H"), team(3, QStringLiteral("Corinthians")),
-                team(4, QStringLiteral("São Paulo")), brasileirao, {QStringLiteral("Demo Esportes HD")}),
-        fixture(1003, date, 13, QStringLiteral("FT"), team(5, QStringLiteral("Grêmio")),
-                team(6, QStringLiteral("Boca Juniors")), libertadores, {QStringLiteral("ESPN")}),
+        fixture(date,
+                {1001,
+                 QTime(16, 0),
+                 QStringLiteral("NS"),
+                 {},
+                 team(1, QStringLiteral("Flamengo")),
+                 team(2, QStringLiteral("Palmeiras")),
+                 {},
+                 {},
+                 brasileirao,
+                 {QStringLiteral("Premiere")}}),
+        fixture(date,
+                {1002,
+                 QTime(18, 0),
+                 QStringLiteral("2H"),
+                 67,
+                 team(3, QStringLiteral("Corinthians")),
+                 team(4, QStringLiteral("São Paulo")),
+                 1,
+                 0,
+                 brasileirao,
+                 {QStringLiteral("Demo Esportes HD")}}),
+        fixture(date,
+                {1003,
+                 QTime(13, 0),
+                 QStringLiteral("FT"),
+                 {},
+                 team(5, QStringLiteral("Grêmio")),
+                 team(6, QStringLiteral("Boca Juniors")),
+                 1,
+                 0,
+                 libertadores,
+                 {QStringLiteral("ESPN")}}),
     };
+}
+
+QJsonObject external(const QString &name, const QString &url, bool fallbackOnly = false)
+{
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("url"), url},
+            {QStringLiteral("fallbackOnly"), fallbackOnly}};
+}
+
+// A whole demo day: live matches whose minutes rise while the provider runs (three of them in the
+// home strip's leagues, one elsewhere), upcoming and finished ones, in priority leagues and others.
+// Broadcasters name the demo's sports channels the way a panel writes them ("ESPN+" for ESPN PLUS HD, "SporTV
+// 2" for SporTV), with web links.
+QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning)
+{
+    const auto crest
+        = [&base](const QString &name) { return base + QStringLiteral("/panel/logo/") + name + ".png"; };
+    const auto watch
+        = [&base](int id) { return base + QStringLiteral("/panel/watch/") + QString::number(id); };
+    // A live match kicked off `started` minutes before the provider started.
+    const auto live = [&](int started) {
+        const int minute = int(std::min<qint64>(started + minutesRunning, 90));
+        const QTime kickOff = QDateTime::currentDateTimeUtc()
+                                  .addSecs(-60 * (started + minutesRunning))
+                                  .toOffsetFromUtc(-3 * 3600)
+                                  .time();
+        return std::tuple {kickOff, minute <= 45 ? QStringLiteral("1H") : QStringLiteral("2H"), minute};
+    };
+    const QJsonObject serieA = league(71, QStringLiteral("Brasileirão Série A"), QStringLiteral("Brazil"),
+                                      crest(QStringLiteral("league-71")));
+    const QJsonObject serieB = league(72, QStringLiteral("Brasileirão Série B"), QStringLiteral("Brazil"));
+    const QJsonObject libertadores = league(13, QStringLiteral("Copa Libertadores"), QStringLiteral("World"),
+                                            crest(QStringLiteral("league-13")));
+    const QJsonObject premier = league(39, QStringLiteral("Premier League"), QStringLiteral("England"),
+                                       crest(QStringLiteral("league-39")));
+    const QJsonObject laLiga = league(140, QStringLiteral("La Liga"), QStringLiteral("Spain"));
+    const QJsonObject paulista = league(475, QStringLiteral("Paulista A2"), QStringLiteral("Brazil"));
+    const QJsonObject mls = league(253, QStringLiteral("Major League Soccer"), QStringLiteral("USA"));
+    const auto club = [&crest](int id, const QString &name, bool withCrest = true) {
+        return team(id, name, withCrest ? crest(QStringLiteral("team-%1").arg(id)) : QString());
+    };
+
+    const auto [firstKickOff, firstStatus, firstMinute] = live(52);
+    const auto [secondKickOff, secondStatus, secondMinute] = live(18);
+    const auto [thirdKickOff, thirdStatus, thirdMinute] = live(70);
+    QList<Match> matches {
+        {2001,
+         firstKickOff,
+         firstStatus,
+         firstMinute,
+         club(121, QStringLiteral("Flamengo")),
+         club(126, QStringLiteral("Palmeiras")),
+         1,
+         1,
+         serieA,
+         {QStringLiteral("ESPN+"), QStringLiteral("SporTV 2"), QStringLiteral("YouTube CazéTV")},
+         {external(QStringLiteral("CazéTV"), watch(2001)),
+          external(QStringLiteral("Site da liga"), watch(9001), true)}},
+        {2002,
+         QTime(19, 0),
+         QStringLiteral("NS"),
+         {},
+         club(131, QStringLiteral("Corinthians")),
+         club(128, QStringLiteral("São Paulo"), false),
+         {},
+         {},
+         serieA,
+         {QStringLiteral("Premiere")}},
+        {2003,
+         thirdKickOff,
+         thirdStatus,
+         thirdMinute,
+         club(435, QStringLiteral("River Plate")),
+         club(451, QStringLiteral("Boca Juniors")),
+         0,
+         2,
+         libertadores,
+         {QStringLiteral("ESPN 4")}},
+        {2004,
+         QTime(19, 30),
+         QStringLiteral("LIVE"),
+         {},
+         club(33, QStringLiteral("Manchester United")),
+         club(40, QStringLiteral("Liverpool")),
+         2,
+         2,
+         premier,
+         {QStringLiteral("YouTube CazéTV")},
+         {external(QStringLiteral("CazéTV"), watch(2004)),
+          external(QStringLiteral("Site da liga"), watch(9004), true)}},
+        {2005,
+         QTime(21, 5),
+         QStringLiteral("NS"),
+         {},
+         club(118, QStringLiteral("Bahia")),
+         club(119, QStringLiteral("Internacional")),
+         {},
+         {},
+         serieA,
+         {QStringLiteral("Premiere Clubes")}},
+        {2006,
+         QTime(11, 0),
+         QStringLiteral("FT"),
+         {},
+         club(124, QStringLiteral("Fluminense")),
+         club(127, QStringLiteral("Vasco da Gama")),
+         3,
+         1,
+         serieA,
+         {QStringLiteral("SporTV")}},
+        {2007,
+         QTime(21, 30),
+         QStringLiteral("NS"),
+         {},
+         club(1062, QStringLiteral("Atlético-MG")),
+         club(120, QStringLiteral("Botafogo")),
+         {},
+         {},
+         libertadores,
+         {QStringLiteral("ESPN"), QStringLiteral("Paramount+")}},
+        {2008,
+         QTime(9, 0),
+         QStringLiteral("FT"),
+         {},
+         club(42, QStringLiteral("Arsenal")),
+         club(49, QStringLiteral("Chelsea")),
+         0,
+         0,
+         premier,
+         {QStringLiteral("ESPN 2")}},
+        {2009,
+         QTime(16, 0),
+         QStringLiteral("NS"),
+         {},
+         club(529, QStringLiteral("Barcelona")),
+         club(541, QStringLiteral("Real Madrid")),
+         {},
+         {},
+         laLiga,
+         {QStringLiteral("ESPN 3"), QStringLiteral("Disney+")}},
+        {2010,
+         QTime(14, 0),
+         QStringLiteral("FT"),
+         {},
+         club(794, QStringLiteral("Sport Recife"), false),
+         club(1193, QStringLiteral("Goiás"), false),
+         2,
+         0,
+         serieB,
+         {QStringLiteral("Band")}},
+        {2011,
+         QTime(20, 0),
+         QStringLiteral("NS"),
+         {},
+         club(7771, QStringLiteral("XV de Piracicaba"), false),
+         club(7772, QStringLiteral("Taubaté"), false),
+         {},
+         {},
+         paulista,
+         {}},
+        {2012,
+         secondKickOff,
+         secondStatus,
+         secondMinute,
+         club(1600, QStringLiteral("Inter Miami")),
+         club(1602, QStringLiteral("LA Galaxy")),
+         0,
+         0,
+         mls,
+         {QStringLiteral("Apple TV")}},
+    };
+    QJsonArray day;
+    for (const Match &match : matches)
+        day.append(fixture(date, match));
+    return day;
+}
+
+// A heavy day for the benchmark: 300 matches over 40 leagues, a fifth of them live, each carried
+// by one to three broadcasters named the way panels write them.
+QJsonArray crowdedDay(const QDate &date)
+{
+    static const QStringList broadcasters {"ESPN+",
+                                           "ESPN 4",
+                                           "SporTV 2",
+                                           "SporTV",
+                                           "Premiere",
+                                           "Premiere Clubes",
+                                           "Band",
+                                           "Globo",
+                                           "TNT Sports",
+                                           "Combate",
+                                           "BandSports",
+                                           "YouTube CazéTV",
+                                           "Disney+",
+                                           "Max",
+                                           "Paramount+",
+                                           "Amazon Prime Video",
+                                           "Apple TV",
+                                           "ESPN 2",
+                                           "ESPN 3",
+                                           "SporTV 3",
+                                           "Record",
+                                           "SBT",
+                                           "YouTube Canal GOAT",
+                                           "CazéTV"};
+    QJsonArray day;
+    for (int i = 0; i < 300; ++i) {
+        const int leagueId = 1000 + i % 40;
+        const QString status = i % 5 == 0 ? QStringLiteral("2H")
+            : i % 4 == 0                  ? QStringLiteral("FT")
+                                          : QStringLiteral("NS");
+        QStringList names;
+        for (int b = 0; b <= i % 3; ++b)
+            names.append(broadcasters[(i * 7 + b * 5) % broadcasters.size()]);
+        Match match {3000 + i,
+                     QTime(8 + i % 15, (i * 5) % 60),
+                     status,
+                     status == QLatin1String("2H") ? std::optional<int>(50 + i % 40) : std::nullopt,
+                     team(2 * i, QStringLiteral("Clube %1").arg(2 * i)),
+                     team(2 * i + 1, QStringLiteral("Clube %1").arg(2 * i + 1)),
+                     status == QLatin1String("NS") ? std::nullopt : std::optional<int>(i % 4),
+                     status == QLatin1String("NS") ? std::nullopt : std::optional<int>(i % 3),
+                     league(leagueId, QStringLiteral("Liga %1").arg(leagueId), QStringLiteral("Brazil")),
+                     names};
+        day.append(fixture(date, match));
+    }
+    return day;
 }
 
 } // namespace
@@ -212,7 +491,14 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
                 400);
         if (m_fixturesMode == QLatin1String("none"))
             return Reply::json({{QStringLiteral("success"), true}, {QStringLiteral("date"), dateText}});
-        QJsonArray fixtures = fixturesFor(date);
+        QJsonArray fixtures;
+        if (m_fixturesMode == QLatin1String("day"))
+            fixtures
+                = demoDay(date, ownBaseUrl(request), m_started.secsTo(QDateTime::currentDateTimeUtc()) / 60);
+        else if (m_fixturesMode == QLatin1String("crowded"))
+            fixtures = crowdedDay(date);
+        else
+            fixtures = basicDay(date);
         if (m_fixturesMode == QLatin1String("score-as-text")) {
             QJsonObject first = fixtures.first().toObject();
             first.insert(QStringLiteral("homeScore"), QStringLiteral("2"));
@@ -221,6 +507,13 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         return Reply::json({{QStringLiteral("success"), true},
                             {QStringLiteral("date"), dateText},
                             {QStringLiteral("fixtures"), fixtures}});
+    });
+
+    // Where the demo day's web links lead.
+    addPrefixRoute(server, QStringLiteral("/panel/watch/"), [](const QHttpServerRequest &) {
+        return Reply {200, "text/html; charset=utf-8",
+                      "<!doctype html><title>Tuvora Demo</title><h1>Transmiss\xc3\xa3o de "
+                      "demonstra\xc3\xa7\xc3\xa3o</h1>"};
     });
 
     // Any file name serves the same picture, so tests can ask for any extension.
@@ -234,8 +527,10 @@ PanelSite::PanelSite(QHttpServer &server, const QCommandLineParser &parser)
         return Reply::json(m_version);
     });
 
-    // Switches: POST heartbeat/<ok|revoke|text|403|503>, fixtures/<ok|error|500|none|score-as-text>, config
-    // (members replacing the built-in ones, null removing one), version (the whole answer); GET received.
+    // Switches: POST heartbeat/<ok|revoke|text|403|503>,
+    // fixtures/<day|ok|crowded|error|500|none|score-as-text> (day: the full demo day, the default; ok: the
+    // three-match day; crowded: 300 matches), config (members replacing the built-in ones, null removing
+    // one), version (the whole answer); GET received.
     addPrefixRoute(server, QStringLiteral("/__admin/panel/"), [this](const QHttpServerRequest &request) {
         const QString command = request.url().path().mid(QStringLiteral("/__admin/panel/").size());
         const QJsonObject body = QJsonDocument::fromJson(request.body()).object();

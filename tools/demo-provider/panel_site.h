@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,6 +23,7 @@ private:
     QString m_heartbeatMode = QStringLiteral("ok");
     QJsonObject m_configOverride;
     QJsonObject m_version;
-    QString m_fixturesMode = QStringLiteral("ok");
+    QString m_fixturesMode = QStringLiteral("day");
+    const QDateTime m_started = QDateTime::currentDateTimeUtc();
     QJsonArray m_received;
 };

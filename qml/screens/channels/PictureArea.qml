@@ -6,7 +6,7 @@ import Tuvora
 Rectangle {
     id: area
 
-    required property LivePlayerController playback
+    required property PlayerControls playback
     readonly property bool hasPlayer: playback.player !== null
 
     color: "black"

@@ -6,7 +6,7 @@ import Tuvora
 Row {
     id: controls
 
-    required property LivePlayerController playback
+    required property PlayerControls playback
     property real sliderWidth: 90
 
     spacing: 4

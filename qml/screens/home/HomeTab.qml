@@ -189,11 +189,9 @@ FocusScope {
         }
     }
     Component {
-        // The football strip's place on the start page, filled by FootballCarousel.
         id: footballSlot
-        Item {
-            objectName: "footballSlot"
-            implicitHeight: 0
+        FootballCarousel {
+            leave: direction => parent.leave(direction)
         }
     }
     Component {

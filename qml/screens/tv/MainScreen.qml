@@ -310,7 +310,7 @@ FocusScope {
                 Component { HomeTab { filter: "series" } },
                 Component { HomeTab { filter: "kids" } },
                 Component { ChannelsTab {} },
-                Component { EmptyTab {} },
+                Component { FootballTabTv {} },
                 Component { HomeTab { filter: "adult" } },
                 Component { SettingsTab { onLogoutConfirmed: screen.logoutProcedure() } }
             ]
