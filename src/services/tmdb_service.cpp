@@ -52,7 +52,7 @@ QCoro::Task<Http::Response> sendGet(TmdbSettings settings, QString path, QString
 // The body as a JSON object, read as UTF-8 (another declared charset is decoded first).
 QJsonObject jsonBody(const Http::Response &response)
 {
-    if (Http::isUtf8(Http::effectiveCharset(response.contentType)))
+    if (Http::isUtf8(Http::effectiveCharset(response.contentType, response.body)))
         return TmdbJson::parseObject(response.body);
     return TmdbJson::parseObject(response.text().toUtf8());
 }
