@@ -92,15 +92,14 @@ struct Split
     {
         ordinary.absorb(std::move(later.ordinary));
         adult.absorb(std::move(later.adult));
-        for (auto it = later.titles.begin(); it != later.titles.end(); ++it)
-            titles[it.key()].append(std::move(it.value()));
+        titles.absorb(std::move(later.titles));
     }
 };
 
 Split split(const QList<Channel> &entries, qsizetype begin, qsizetype end, bool indexTitles)
 {
     GroupFactsCache facts;
-    Split result;
+    Split result {{}, {}, TitleIndex(entries)};
     if (indexTitles)
         result.titles.reserve(end - begin);
     for (qsizetype i = begin; i < end; ++i) {
@@ -111,7 +110,7 @@ Split split(const QList<Channel> &entries, qsizetype begin, qsizetype end, bool 
         } else if (!AdultContent::isAdultName(entry.name)) {
             result.ordinary.add(group.name, entry);
             if (indexTitles)
-                result.titles[TmdbService::normalizeForGrouping(entry.name)].append(entry);
+                result.titles.add(TmdbService::normalizeForGrouping(entry.name), qint32(i));
         }
     }
     return result;
@@ -195,6 +194,20 @@ HomeMaps buildHomeMaps(const QList<Channel> &visibleMovies, const QList<Channel>
     maps.adultLive = groupBy(channels, true);
     maps.kids = kidsCategories(maps.movies, maps.series);
     return maps;
+}
+
+QList<Channel> TitleIndex::value(const QString &title) const
+{
+    QList<Channel> entries;
+    for (const qint32 position : m_positions.value(title))
+        entries.append(m_entries.at(position));
+    return entries;
+}
+
+void TitleIndex::absorb(TitleIndex &&later)
+{
+    for (auto it = later.m_positions.begin(); it != later.m_positions.end(); ++it)
+        m_positions[it.key()].append(std::move(it.value()));
 }
 
 const Category *find(const CategoryMap &map, const QString &name)
