@@ -116,10 +116,10 @@ int main(int argc, char *argv[])
                                      channels = provider.channels()] {
             return HomeCategories::buildHomeMaps(*movies, *series, *channels).movies.size();
         });
-        bool done = false;
-        task.then([&](qsizetype) { done = true; });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The UI loop sleeps between events, as the application's does, rather than spinning.
+        QEventLoop loop;
+        task.then([&](qsizetype) { loop.quit(); });
+        loop.exec();
         build.add(double(clock.nsecsElapsed()) / 1e6);
         longestStall = std::max(longestStall, stall.longestMs());
     }

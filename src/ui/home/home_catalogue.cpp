@@ -44,8 +44,10 @@ void HomeCatalogue::refresh()
         // A newer catalogue arrived meanwhile: its own build brings the maps.
         if (!self || generation != self->m_generation)
             return;
-        self->m_maps = std::move(maps);
+        HomeCategories::SharedHomeMaps previous = std::exchange(self->m_maps, std::move(maps));
         self->m_building = false;
         emit self->changed();
+        // Freeing a large catalogue's maps takes a while: the last reference goes on a worker.
+        WorkerPool::pool().start([previous = std::move(previous)] {});
     });
 }

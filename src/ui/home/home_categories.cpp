@@ -60,39 +60,65 @@ public:
         return map;
     }
 
+    // Files later's entries after this builder's own: later was filled from a later part of the list.
+    void absorb(MapBuilder &&later)
+    {
+        for (auto &[name, entries] : later.m_lists) {
+            auto found = m_positions.constFind(name);
+            if (found == m_positions.cend()) {
+                m_positions.insert(name, m_lists.size());
+                m_lists.append({name, std::move(entries)});
+            } else {
+                m_lists[*found].second.append(std::move(entries));
+            }
+        }
+    }
+
 private:
     QHash<QString, qsizetype> m_positions;
     QList<std::pair<QString, QList<Channel>>> m_lists;
 };
 
-// One pass over a list: the ordinary categories (neither the group nor the title adult), the adult
-// ones (the group adult; the title is not consulted) and, when asked, the ordinary entries by title.
+// One pass over part of a list: the ordinary categories (neither the group nor the title adult), the
+// adult ones (the group adult; the title is not consulted) and, when asked, the ordinary entries by
+// title. Parts of one list are filed apart and then joined in list order.
 struct Split
 {
-    CategoryMap ordinary;
-    CategoryMap adult;
+    MapBuilder ordinary;
+    MapBuilder adult;
     TitleIndex titles;
+
+    void absorb(Split &&later)
+    {
+        ordinary.absorb(std::move(later.ordinary));
+        adult.absorb(std::move(later.adult));
+        titles.absorb(std::move(later.titles));
+    }
 };
+
+Split split(const QList<Channel> &entries, qsizetype begin, qsizetype end, bool indexTitles)
+{
+    GroupFactsCache facts;
+    Split result {{}, {}, TitleIndex(entries)};
+    if (indexTitles)
+        result.titles.reserve(end - begin);
+    for (qsizetype i = begin; i < end; ++i) {
+        const Channel &entry = entries[i];
+        const GroupFacts &group = facts.of(entry.groupTitle);
+        if (group.adultCategory) {
+            result.adult.add(group.name, entry);
+        } else if (!AdultContent::isAdultName(entry.name)) {
+            result.ordinary.add(group.name, entry);
+            if (indexTitles)
+                result.titles.add(TmdbService::normalizeForGrouping(entry.name), qint32(i));
+        }
+    }
+    return result;
+}
 
 Split split(const QList<Channel> &entries, bool indexTitles)
 {
-    GroupFactsCache facts;
-    MapBuilder ordinary;
-    MapBuilder adult;
-    Split result;
-    for (const Channel &entry : entries) {
-        const GroupFacts &group = facts.of(entry.groupTitle);
-        if (group.adultCategory) {
-            adult.add(group.name, entry);
-        } else if (!AdultContent::isAdultName(entry.name)) {
-            ordinary.add(group.name, entry);
-            if (indexTitles)
-                result.titles[TmdbService::normalizeForGrouping(entry.name)].append(entry);
-        }
-    }
-    result.ordinary = ordinary.finish();
-    result.adult = adult.finish();
-    return result;
+    return split(entries, 0, entries.size(), indexTitles);
 }
 
 } // namespace
@@ -111,7 +137,7 @@ QString displayName(const std::optional<QString> &groupTitle)
 CategoryMap groupBy(const QList<Channel> &entries, bool adultsOnly)
 {
     Split result = split(entries, false);
-    return adultsOnly ? std::move(result.adult) : std::move(result.ordinary);
+    return adultsOnly ? result.adult.finish() : result.ordinary.finish();
 }
 
 bool isKids(const QString &name)
@@ -148,20 +174,40 @@ HomeMaps buildHomeMaps(const QList<Channel> &visibleMovies, const QList<Channel>
                        const QList<Channel> &channels)
 {
     HomeMaps maps;
-    // Films are most of a catalogue: they are filed on a second worker meanwhile.
-    QFuture<Split> moviesDone
-        = QtConcurrent::run(&WorkerPool::pool(), [&visibleMovies] { return split(visibleMovies, true); });
+    // Films are most of a catalogue: the first ones are filed on a second worker while this one
+    // files the rest and the series, so both finish at about the same time.
+    const qsizetype firstFilms
+        = std::min(visibleMovies.size(), (visibleMovies.size() + visibleSeries.size()) / 2);
+    QFuture<Split> firstFilmsDone = QtConcurrent::run(&WorkerPool::pool(), [&visibleMovies, firstFilms] {
+        return split(visibleMovies, 0, firstFilms, true);
+    });
+    Split laterFilms = split(visibleMovies, firstFilms, visibleMovies.size(), true);
     Split series = split(visibleSeries, true);
-    Split movies = moviesDone.result();
-    maps.movies = std::move(movies.ordinary);
-    maps.adultMovies = std::move(movies.adult);
+    Split movies = firstFilmsDone.takeResult();
+    movies.absorb(std::move(laterFilms));
+    maps.movies = movies.ordinary.finish();
+    maps.adultMovies = movies.adult.finish();
     maps.movieTitles = std::move(movies.titles);
-    maps.series = std::move(series.ordinary);
-    maps.adultSeries = std::move(series.adult);
+    maps.series = series.ordinary.finish();
+    maps.adultSeries = series.adult.finish();
     maps.seriesTitles = std::move(series.titles);
     maps.adultLive = groupBy(channels, true);
     maps.kids = kidsCategories(maps.movies, maps.series);
     return maps;
+}
+
+QList<Channel> TitleIndex::value(const QString &title) const
+{
+    QList<Channel> entries;
+    for (const qint32 position : m_positions.value(title))
+        entries.append(m_entries.at(position));
+    return entries;
+}
+
+void TitleIndex::absorb(TitleIndex &&later)
+{
+    for (auto it = later.m_positions.begin(); it != later.m_positions.end(); ++it)
+        m_positions[it.key()].append(std::move(it.value()));
 }
 
 const Category *find(const CategoryMap &map, const QString &name)

@@ -37,7 +37,27 @@ bool isKids(const QString &name);
 CategoryMap kidsCategories(const CategoryMap &movies, const CategoryMap &series);
 
 // The non-adult entries by normalised title (TmdbService::normalizeForGrouping), list order kept.
-using TitleIndex = QHash<QString, QList<Channel>>;
+// Keeps the list it indexes (shared, not copied) and positions in it rather than a copy per entry.
+class TitleIndex
+{
+public:
+    TitleIndex() = default;
+    explicit TitleIndex(const QList<Channel> &entries)
+        : m_entries(entries)
+    {
+    }
+
+    // The entries filed under title; none for an unknown one.
+    QList<Channel> value(const QString &title) const;
+    void add(const QString &title, qint32 position) { m_positions[title].append(position); }
+    // Files later's positions after this index's own; both index the same list.
+    void absorb(TitleIndex &&later);
+    void reserve(qsizetype size) { m_positions.reserve(size); }
+
+private:
+    QList<Channel> m_entries;
+    QHash<QString, QList<qint32>> m_positions;
+};
 
 // Everything the home pages build from one catalogue: the six category maps, and the title indexes
 // the trending banners look titles up in.
