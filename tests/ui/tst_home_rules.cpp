@@ -72,7 +72,8 @@ class TestHomeRules : public QObject
     {
         auto *tab = new HomeTabController(this);
         tab->setFilter(filter);
-        QTest::qWaitFor([tab] { return !tab->loading(); }, 5000);
+        if (!QTest::qWaitFor([tab] { return !tab->loading(); }, 5000))
+            qWarning("the home maps were not ready in 5 s");
         return tab;
     }
 
