@@ -11,6 +11,7 @@
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
 #include "ui/app_state.h"
+#include "ui/qml_application.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
