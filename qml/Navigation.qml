@@ -14,16 +14,20 @@ QtObject {
     // A full-window player is about to open: whatever plays elsewhere (the live tab) must stop.
     signal playerOpening()
 
-    property Component _playerComponent: Component { PlayerScreen {} }
-    property Component _movieComponent: Component { MovieDetailScreen {} }
-    property Component _seriesComponent: Component { SeriesDetailScreen {} }
-    property Component _adultComponent: Component { AdultDetailScreen {} }
-    property Component _categoryComponent: Component { CategoryScreen {} }
+    // Pages are named by file, not by type: the screens use this singleton themselves, and a
+    // singleton that names their types would make the module's types depend on each other in a
+    // circle that leaves them unavailable.
+    readonly property string _playerPage: Qt.resolvedUrl("screens/player/PlayerScreen.qml")
+    readonly property string _moviePage: Qt.resolvedUrl("screens/details/MovieDetailScreen.qml")
+    readonly property string _seriesPage: Qt.resolvedUrl("screens/details/SeriesDetailScreen.qml")
+    readonly property string _adultPage: Qt.resolvedUrl("screens/details/AdultDetailScreen.qml")
+    readonly property string _categoryPage: Qt.resolvedUrl("screens/details/CategoryScreen.qml")
 
-    function push(component, properties) {
+    // page: a Component, or the URL of a QML file.
+    function push(page, properties) {
         const window = stack.Window.window
         _returnFocus.push(window ? window.activeFocusItem : null)
-        return stack.push(component, properties || {})
+        return stack.push(page, properties || {})
     }
 
     // The one way every screen opens the full-window player over itself. args: the PlayerScreen
@@ -31,28 +35,28 @@ QtObject {
     // episodeDetails); what is left out takes the screen's default. pop() closes it.
     function openPlayer(args) {
         playerOpening()
-        return push(_playerComponent, args)
+        return push(_playerPage, args)
     }
 
     // A film's page. variants: every copy of the film as entry maps (never empty).
     function openMovie(variants) {
-        return push(_movieComponent, { variants: variants })
+        return push(_moviePage, { variants: variants })
     }
 
     // A series' page. series: the series entry map; the signed-in account is the provider's.
     function openSeries(series) {
-        return push(_seriesComponent, { series: series })
+        return push(_seriesPage, { series: series })
     }
 
     // An adult title's page. variants: every copy of the title as entry maps (never empty).
     function openAdult(variants) {
-        return push(_adultComponent, { variants: variants })
+        return push(_adultPage, { variants: variants })
     }
 
     // Every title of one category. contentType: "live", "movie" or "series"; entries: the
     // category's entries as maps, or left out to take them from the catalogue by group and type.
     function openCategory(categoryName, contentType, entries) {
-        return push(_categoryComponent, { categoryName: categoryName, contentType: contentType,
+        return push(_categoryPage, { categoryName: categoryName, contentType: contentType,
                                           entries: entries || [] })
     }
 
