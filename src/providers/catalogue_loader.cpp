@@ -118,14 +118,19 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 {
     QElapsedTimer clock;
     clock.start();
+    // All three reads are queued at once, so the storage thread reads on while workers share the
+    // texts of the lists already read.
+    auto liveReading = readEntries(playlistId, ContentType::live);
+    auto movieReading = readEntries(playlistId, ContentType::movie);
+    auto seriesReading = readEntries(playlistId, ContentType::series);
     CatalogueLists lists;
-    lists.channels = co_await readEntries(playlistId, ContentType::live);
+    lists.channels = co_await std::move(liveReading);
     // The groups come from the live entries just read rather than from another pass over the table.
     auto grouping = WorkerPool::run([channels = lists.channels] { return liveGroupsOf(*channels); });
-    lists.movies = co_await readEntries(playlistId, ContentType::movie);
+    lists.movies = co_await std::move(movieReading);
     // Title rules for the movies start while the rest is still being read.
     auto keys = variantKeysInParallel(lists.movies);
-    lists.series = co_await readEntries(playlistId, ContentType::series);
+    lists.series = co_await std::move(seriesReading);
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Read in" << clock.elapsed() << "ms";
     co_return co_await indexed(playlistId, std::move(lists), std::move(grouping), std::move(keys));
 }
