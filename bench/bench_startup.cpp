@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +79,9 @@ std::optional<Launch> launch(const QProcessEnvironment &environment, const QStri
     app.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
+    // The program keeps its database in its working folder: the run's own, so the first launch
+    // signs in afresh whatever runs came before.
+    app.setWorkingDirectory(QFileInfo(config).absolutePath());
     app.start(QStringLiteral(TUVORA_APP_PATH), {QStringLiteral("--config"), config});
     Launch figures;
     QByteArray pending;

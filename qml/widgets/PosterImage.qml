@@ -9,6 +9,8 @@ Item {
     // The guide's clean logo of a live channel.
     property bool whole: false
     property real radius: 8
+    // The placeholder's icon when there is no picture.
+    property string icon: "movie"
 
     Rectangle {
         anchors.fill: parent
@@ -21,7 +23,7 @@ Item {
         url: poster.url
         radius: poster.radius
         fillMode: poster.whole ? Image.PreserveAspectFit : Image.PreserveAspectCrop
-        placeholderIcon: "movie"
+        placeholderIcon: poster.icon
         placeholderColor: poster.whole ? "white" : "#151515"
     }
 }

@@ -33,15 +33,37 @@ QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
     co_return keys;
 }
 
-// One content type of the stored catalogue, with its repeated texts shared (on a worker).
+// Entries of one content type with their repeated texts shared, as the catalogue keeps them.
+ChannelList sharedList(QList<Channel> rows)
+{
+    shareRepeatedTexts(rows);
+    return makeChannelList(std::move(rows));
+}
+
+// One content type of the stored catalogue (shared on a worker).
 QCoro::Task<ChannelList> readEntries(qint64 playlistId, const QString &contentType)
 {
     QList<Channel> rows = co_await DatabaseService::getChannels(playlistId, contentType);
-    auto sharing = WorkerPool::run([rows = std::move(rows)]() mutable {
-        shareRepeatedTexts(rows);
-        return makeChannelList(std::move(rows));
-    });
+    auto sharing
+        = WorkerPool::run([rows = std::move(rows)]() mutable { return sharedList(std::move(rows)); });
     co_return co_await std::move(sharing);
+}
+
+// The entries just stored, split by content type in their stored order, as three reads would give.
+CatalogueLists splitByType(const QList<Channel> &stored)
+{
+    QList<Channel> byType[3];
+    const QString types[3] = {ContentType::live, ContentType::movie, ContentType::series};
+    for (const Channel &entry : stored) {
+        for (int type = 0; type < 3; ++type) {
+            if (entry.contentType == types[type]) {
+                byType[type].append(entry);
+                break;
+            }
+        }
+    }
+    return {sharedList(std::move(byType[0])), sharedList(std::move(byType[1])),
+            sharedList(std::move(byType[2]))};
 }
 
 // A re-download that brings no entries of a type the account has stored is taken for a server
@@ -59,27 +81,23 @@ void refuseEmptying(const QHash<QString, qint64> &stored, const QString &content
                            .arg(stored.value(contentType)));
 }
 
-} // namespace
-
-QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
+// The indexes and views of lists at hand, given their live groups and movie variant keys in making.
+QCoro::Task<CatalogueSnapshot> indexed(qint64 playlistId, CatalogueLists lists,
+                                       QCoro::Task<QStringList> grouping, QCoro::Task<QStringList> keys)
 {
-    CatalogueSnapshot snapshot;
     QElapsedTimer clock;
     clock.start();
-    snapshot.channels = co_await readEntries(playlistId, ContentType::live);
-    // The groups come from the live entries just read rather than from another pass over the table.
-    auto grouping = WorkerPool::run([channels = snapshot.channels] { return liveGroupsOf(*channels); });
-    snapshot.movies = co_await readEntries(playlistId, ContentType::movie);
-    // Title rules for the movies start while the rest is still being read.
-    auto keys = variantKeysInParallel(snapshot.movies);
-    snapshot.series = co_await readEntries(playlistId, ContentType::series);
-    const qint64 readMs = clock.elapsed();
+    CatalogueSnapshot snapshot;
+    snapshot.channels = std::move(lists.channels);
+    snapshot.movies = std::move(lists.movies);
+    snapshot.series = std::move(lists.series);
     snapshot.groups = co_await std::move(grouping);
     snapshot.hiddenCategories
         = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
 
-    auto views = buildViews(snapshot.groups, snapshot.movies, snapshot.series, snapshot.hiddenCategories);
-    const QStringList variantKeys = co_await keys;
+    auto views = CatalogueLoader::buildViews(snapshot.groups, snapshot.movies, snapshot.series,
+                                             snapshot.hiddenCategories);
+    const QStringList variantKeys = co_await std::move(keys);
     // Each worker lambda is made in a statement of its own: g++ 12 destroys the captures of a lambda
     // that is a temporary of a co_await expression twice.
     auto indexing = WorkerPool::run([channels = snapshot.channels, movies = snapshot.movies, variantKeys] {
@@ -87,12 +105,41 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
     });
     snapshot.index = co_await std::move(indexing);
     snapshot.views = co_await views;
-    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Loaded"
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Indexed"
                                    << snapshot.channels->size() + snapshot.movies->size()
             + snapshot.series->size()
-                                   << "entries: read" << readMs << "ms, indexed" << clock.elapsed() - readMs
-                                   << "ms";
+                                   << "entries in" << clock.elapsed() << "ms";
     co_return snapshot;
+}
+
+} // namespace
+
+QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // All three reads are queued at once, so the storage thread reads on while workers share the
+    // texts of the lists already read.
+    auto liveReading = readEntries(playlistId, ContentType::live);
+    auto movieReading = readEntries(playlistId, ContentType::movie);
+    auto seriesReading = readEntries(playlistId, ContentType::series);
+    CatalogueLists lists;
+    lists.channels = co_await std::move(liveReading);
+    // The groups come from the live entries just read rather than from another pass over the table.
+    auto grouping = WorkerPool::run([channels = lists.channels] { return liveGroupsOf(*channels); });
+    lists.movies = co_await std::move(movieReading);
+    // Title rules for the movies start while the rest is still being read.
+    auto keys = variantKeysInParallel(lists.movies);
+    lists.series = co_await std::move(seriesReading);
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Read in" << clock.elapsed() << "ms";
+    co_return co_await indexed(playlistId, std::move(lists), std::move(grouping), std::move(keys));
+}
+
+QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId, CatalogueLists stored)
+{
+    auto grouping = WorkerPool::run([channels = stored.channels] { return liveGroupsOf(*channels); });
+    auto keys = variantKeysInParallel(stored.movies);
+    co_return co_await indexed(playlistId, std::move(stored), std::move(grouping), std::move(keys));
 }
 
 QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, ChannelList movies,
@@ -103,8 +150,9 @@ QCoro::Task<VisibleViews> CatalogueLoader::buildViews(QStringList groups, Channe
     co_return co_await std::move(building);
 }
 
-QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, XtreamService::Lists lists,
-                                                std::function<void()> checkpoint, Progress progress)
+QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist, XtreamService::Lists lists,
+                                                              std::function<void()> checkpoint,
+                                                              Progress progress)
 {
     if (!playlist.id)
         throw InternalError(QStringLiteral("the account has no id"));
@@ -145,6 +193,8 @@ QCoro::Task<> CatalogueLoader::downloadAndStore(Playlist playlist, XtreamService
     QList<Channel> all = co_await std::move(joining);
     checkpoint();
     const qint64 downloadMs = clock.elapsed();
-    co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
+    QList<Channel> stored = co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
+    auto splitting = WorkerPool::run([stored = std::move(stored)] { return splitByType(stored); });
+    co_return co_await std::move(splitting);
 }

@@ -19,10 +19,20 @@ struct CatalogueSnapshot
     VisibleViews views;
 };
 
+// The account's entries by content type, in their stored order.
+struct CatalogueLists
+{
+    ChannelList channels = emptyChannelList();
+    ChannelList movies = emptyChannelList();
+    ChannelList series = emptyChannelList();
+};
+
 namespace CatalogueLoader {
 
 // Reads the account's stored catalogue and builds its indexes and views.
 QCoro::Task<CatalogueSnapshot> load(qint64 playlistId);
+// The same from the lists just stored, without reading them back.
+QCoro::Task<CatalogueSnapshot> load(qint64 playlistId, CatalogueLists stored);
 
 // The views of entries under a new set of hidden categories.
 QCoro::Task<VisibleViews> buildViews(QStringList groups, ChannelList movies, ChannelList series,
@@ -36,9 +46,9 @@ QCoro::Task<VisibleViews> buildViews(QStringList groups, ChannelList movies, Cha
 // With Lists::Strict (a re-download) the answers that would wipe stored data fail the download
 // too: a list that is not an array, a category map that fails, and an empty list where entries of
 // that type are stored. checkpoint runs after every wait and throws to stop before anything is
-// stored.
+// stored. Gives back the entries as now stored, for load() without a read.
 using Progress = std::function<void(const QString &step)>;
-QCoro::Task<> downloadAndStore(Playlist playlist, XtreamService::Lists lists,
-                               std::function<void()> checkpoint, Progress progress = {});
+QCoro::Task<CatalogueLists> downloadAndStore(Playlist playlist, XtreamService::Lists lists,
+                                             std::function<void()> checkpoint, Progress progress = {});
 
 } // namespace CatalogueLoader

@@ -268,11 +268,12 @@ QCoro::Task<> PlaylistProvider::signIn(const Turn &turn, QList<DnsEntry> servers
     account.id = co_await DatabaseService::replacePlaylists(account);
     turn.check();
     m_currentPlaylist = account;
-    co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
+    CatalogueLists downloaded
+        = co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
     setProgressText(QStringLiteral("Carregando catálogo…"));
     co_await loadAdultPin();
     turn.check();
-    co_await loadFromStore(turn, account);
+    co_await loadFromStore(turn, account, std::move(downloaded));
     // The panel report only decorates: it never delays or fails the sign-in.
     [[maybe_unused]] QCoro::Task<> report = AdminPanelService::reportLoginEvent(username, chosen->id);
 }
@@ -290,11 +291,13 @@ QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
     m_currentPlaylist = account;
     co_await loadAdultPin();
     turn.check();
+    std::optional<CatalogueLists> downloaded;
     if (!account.lastSync) {
         // A sign-in that ended before its catalogue was stored (the program closed, the disk was
         // full): its download resumes now instead of opening an empty account.
         try {
-            co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
+            downloaded
+                = co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
         } catch (...) {
             if (!turn.cancelled()) {
                 setProgressText(QString());
@@ -305,7 +308,7 @@ QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
         }
         setProgressText(QStringLiteral("Carregando catálogo…"));
     }
-    co_await loadFromStore(turn, account);
+    co_await loadFromStore(turn, account, std::move(downloaded));
     setProgressText(QString());
     co_return true;
 }
@@ -358,8 +361,8 @@ QCoro::Task<> PlaylistProvider::syncPlaylist(Playlist playlist)
         throw OperationCancelled();
     m_error.reset();
     emit changed();
-    co_await downloadCatalogue(turn, playlist, XtreamService::Lists::Strict);
-    co_await loadFromStore(turn, playlist);
+    CatalogueLists downloaded = co_await downloadCatalogue(turn, playlist, XtreamService::Lists::Strict);
+    co_await loadFromStore(turn, playlist, std::move(downloaded));
 }
 
 QCoro::Task<> PlaylistProvider::loadChannels(Playlist playlist)
@@ -382,24 +385,31 @@ CatalogueLoader::Progress PlaylistProvider::progressReporter()
     };
 }
 
-QCoro::Task<> PlaylistProvider::downloadCatalogue(const Turn &turn, Playlist playlist,
-                                                  XtreamService::Lists lists,
-                                                  CatalogueLoader::Progress progress)
+QCoro::Task<CatalogueLists> PlaylistProvider::downloadCatalogue(const Turn &turn, Playlist playlist,
+                                                                XtreamService::Lists lists,
+                                                                CatalogueLoader::Progress progress)
 {
+    // Marks set from here on may miss the lists this stores: they are applied to them again.
+    m_favoriteMarks.clear();
     auto storing = CatalogueLoader::downloadAndStore(
         playlist, lists, [&turn] { turn.check(); }, std::move(progress));
-    co_await std::move(storing);
+    CatalogueLists stored = co_await std::move(storing);
     turn.check();
     if (isCurrentAccount(playlist.id))
         m_currentPlaylist->lastSync = LocalDateTime::now();
+    co_return stored;
 }
 
-QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlist)
+QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlist,
+                                              std::optional<CatalogueLists> downloaded)
 {
-    // Marks set from here on may miss what is read below: they are applied to it again.
-    m_favoriteMarks.clear();
+    // Marks set from here on may miss what is read below: they are applied to it again (for lists
+    // just downloaded, from before they were stored).
+    if (!downloaded)
+        m_favoriteMarks.clear();
     quint64 hiddenChanges = m_hiddenChanges;
-    auto loading = CatalogueLoader::load(*playlist.id);
+    auto loading = downloaded ? CatalogueLoader::load(*playlist.id, std::move(*downloaded))
+                              : CatalogueLoader::load(*playlist.id);
     CatalogueSnapshot loaded = co_await std::move(loading);
     turn.check();
     for (;;) {

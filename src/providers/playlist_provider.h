@@ -170,9 +170,13 @@ private:
     QCoro::Task<> signIn(const Turn &turn, QList<DnsEntry> servers, QString username, QString password);
     // Reports a download's steps in progressText (sign-in and a resumed sign-in).
     CatalogueLoader::Progress progressReporter();
-    QCoro::Task<> downloadCatalogue(const Turn &turn, Playlist playlist, XtreamService::Lists lists,
-                                    CatalogueLoader::Progress progress = {});
-    QCoro::Task<> loadFromStore(const Turn &turn, Playlist playlist);
+    // Gives back the lists as stored, so the catalogue is shown without reading them back.
+    QCoro::Task<CatalogueLists> downloadCatalogue(const Turn &turn, Playlist playlist,
+                                                  XtreamService::Lists lists,
+                                                  CatalogueLoader::Progress progress = {});
+    // Shows the account's catalogue: the lists just downloaded when given, else the stored ones.
+    QCoro::Task<> loadFromStore(const Turn &turn, Playlist playlist,
+                                std::optional<CatalogueLists> downloaded = std::nullopt);
     QCoro::Task<> applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks);
     FavoriteLists favoriteLists() const;
     void swapInFavoriteLists(FavoriteLists lists);

@@ -182,13 +182,14 @@ StreamUrlCredentials storedAccountCredentials(SQLite::Database &db, qint64 playl
     return std::move(*credentials);
 }
 
-void insertRows(SQLite::Database &db, const QList<Channel> &channels)
+// Stores the entries and gives each the row id it was stored under.
+void insertRows(SQLite::Database &db, QList<Channel> &channels)
 {
     PreparedQuery insert(db, insertChannelSql());
     std::optional<qint64> credentialsAccount;
     std::optional<StreamUrlCredentials> credentials;
     StatementBinder binder(insert.handle());
-    for (const Channel &channel : channels) {
+    for (Channel &channel : channels) {
         if (channel.playlistId != credentialsAccount) {
             credentialsAccount = channel.playlistId;
             credentials = storedAccountCredentials(db, channel.playlistId);
@@ -197,6 +198,7 @@ void insertRows(SQLite::Database &db, const QList<Channel> &channels)
         binder.set(Channel::StreamUrlColumn, credentials->toStored(channel.streamUrl));
         insert.exec();
         insert.reset();
+        channel.id = qint64(db.getLastInsertRowid());
     }
 }
 
@@ -388,7 +390,7 @@ QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)
 
 QCoro::Task<> DatabaseService::insertChannels(QList<Channel> channels)
 {
-    const auto future = storage().run([channels = std::move(channels)](SQLite::Database &db) {
+    const auto future = storage().run([channels = std::move(channels)](SQLite::Database &db) mutable {
         SQLite::Transaction transaction(db);
         insertRows(db, channels);
         transaction.commit();
@@ -452,19 +454,28 @@ QCoro::Task<QHash<QString, qint64>> DatabaseService::countEntries(qint64 playlis
     co_return co_await future;
 }
 
-QCoro::Task<> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
+QCoro::Task<QList<Channel>> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
 {
-    const auto future = storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) {
-        SQLite::Transaction transaction(db);
-        storedAccountCredentials(db, playlistId);
-        const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
-        deleteEntries(db, playlistId);
-        insertRows(db, entries);
-        markFavorites(db, playlistId, favorites);
-        markSynced(db, playlistId);
-        transaction.commit();
-    });
-    co_await future;
+    const auto future
+        = storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) mutable {
+              SQLite::Transaction transaction(db);
+              storedAccountCredentials(db, playlistId);
+              const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
+              deleteEntries(db, playlistId);
+              insertRows(db, entries);
+              markFavorites(db, playlistId, favorites);
+              markSynced(db, playlistId);
+              transaction.commit();
+              // The entries as a read of the rows would give them, so the caller needs no read.
+              for (Channel &entry : entries) {
+                  if (!entry.isFavorite && favorites.contains(entry.streamId))
+                      entry.isFavorite = true;
+                  if (!entry.groupTitle)
+                      entry.groupTitle = kDefaultGroup;
+              }
+              return std::move(entries);
+          });
+    co_return co_await future;
 }
 
 QCoro::Task<QList<HiddenCategoryRow>> DatabaseService::getHiddenCategories(qint64 playlistId)

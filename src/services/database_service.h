@@ -67,7 +67,8 @@ public:
 
     // In one transaction: the account's entries replaced by these, the favourite marks re-applied by
     // stream id and the last download time set, so a failure leaves the stored catalogue as it was.
-    static QCoro::Task<> replaceCatalogue(qint64 playlistId, QList<Channel> entries);
+    // Gives back the entries as they now read from the store (row ids, favourite marks, defaults).
+    static QCoro::Task<QList<Channel>> replaceCatalogue(qint64 playlistId, QList<Channel> entries);
 
     static QCoro::Task<QList<HiddenCategoryRow>> getHiddenCategories(qint64 playlistId);
     static QCoro::Task<> toggleHiddenCategory(qint64 playlistId, QString groupTitle, QString contentType);

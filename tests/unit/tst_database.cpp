@@ -268,13 +268,17 @@ private slots:
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
         awaitResult(DatabaseService::setFavorite(id, "2", ContentType::live, true));
-        awaitResult(DatabaseService::replaceCatalogue(id, {entry(id, "2", "H"), entry(id, "3", "H")}));
+        const QList<Channel> stored = awaitResult(DatabaseService::replaceCatalogue(
+            id,
+            {entry(id, "2", "H"), entry(id, "3", std::nullopt), entry(id, "4", "F", ContentType::movie)}));
         const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
         QCOMPARE(live.size(), 2);
         QCOMPARE(live[0].streamId, QStringLiteral("2"));
         QVERIFY(live[0].isFavorite);
         QVERIFY(!live[1].isFavorite);
         QVERIFY(awaitResult(DatabaseService::getPlaylists())[0].lastSync.has_value());
+        // What it gives back is what reading the rows gives: row ids, favourite marks, default group.
+        QCOMPARE(stored, live + awaitResult(DatabaseService::getChannels(id, ContentType::movie)));
     }
 
     void failedReplaceLeavesCatalogueAsItWas()
