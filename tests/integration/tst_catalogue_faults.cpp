@@ -100,7 +100,7 @@ void TestCatalogueFaults::syncFaultsKeepEverything_data()
     QTest::newRow("malformed JSON") << listFault("get_live_streams", {{"body", R"([{"stream_id": 1,)"}})
                                     << "";
     QTest::newRow("wrongly typed JSON")
-        << listFault("get_live_streams", {{"body", R"([{"stream_id": 1, "name": 5}])"}}) << "name";
+        << listFault("get_live_streams", {{"body", R"([{"stream_id": 1, "name": {"pt": "A"}}])"}}) << "name";
     QTest::newRow("truncated body") << listFault("get_vod_streams", {{"truncateAfter", 300}})
                                     << "Falha de conexão";
     QTest::newRow("connection reset")

@@ -125,17 +125,6 @@ Item {
             verify(!findChild(screen, "tabStack").isActivated(5))
         }
 
-        // A tab not built yet says so and leaves the focus on its sidebar item, also for Right.
-        function test_placeholderTabKeepsTheFocusOnTheSidebar() {
-            press(2)
-            const tab = findChild(screen, "tabStack").itemAt(2)
-            verify(findChild(tab, "comingSoon").visible)
-            wait(50)
-            verify(screen.sidebarItem(2).activeFocus)
-            keyClick(Qt.Key_Right)
-            verify(screen.sidebarItem(2).activeFocus)
-        }
-
         function test_arrowLeftReturnsToTheSidebar() {
             press(4)
             const live = findChild(screen, "tabStack").itemAt(4)

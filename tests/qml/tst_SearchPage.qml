@@ -24,6 +24,11 @@ Item {
         SearchPage {}
     }
 
+    Component {
+        id: otherPage
+        Item {}
+    }
+
     TestCase {
         name: "SearchPage"
         when: windowShown
@@ -137,7 +142,7 @@ Item {
         function test_pageKeepsQueryAndCategoryUnderAnotherPage() {
             type("es")
             page.controller.category = 1
-            Navigation.push(Qt.createComponent("qrc:/Tuvora/screens/tv/EmptyTab.qml"))
+            Navigation.push(otherPage)
             compare(stack.depth, 3)
             Navigation.pop()
             compare(page.field.text, "es")

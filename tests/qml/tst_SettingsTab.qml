@@ -44,8 +44,8 @@ Item {
             const tab = createTemporaryObject(tabComponent, root)
             compare(findChild(tab, "settingsUsername").text, "demo")
             compare(rowValue(tab, "serverUrlRow"), "http://127.0.0.1")
-            // Never synchronised: no "Última sincronização".
-            verify(!findChild(tab, "lastSyncRow").visible)
+            // The stored account finished its download: "Última sincronização" shows its time.
+            verify(findChild(tab, "lastSyncRow").visible)
             compare(rowValue(tab, "hiddenCategoriesRow"), "Nenhuma categoria oculta")
             verify(findChild(tab, "hiddenChevron").visible)
             verify(!findChild(tab, "hiddenBadge").visible)

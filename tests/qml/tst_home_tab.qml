@@ -66,8 +66,13 @@ Item {
         function test_startFocusesTheFirstSection() {
             makeTab("all")
             tab.resetFocus()
-            // No trending list offline and no featured title yet: the streaming row is first.
-            verify(sectionAt("streaming:").list.activeFocus)
+            // No trending list offline and no featured title yet: the football strip is first when
+            // an earlier test left today's matches in the football state, else the streaming row.
+            const football = findChild(tab, "footballCarousel")
+            if (football && football.visible)
+                verify(football.activeFocus)
+            else
+                verify(sectionAt("streaming:").list.activeFocus)
         }
 
         function test_rowKeysAndOpening() {

@@ -177,8 +177,8 @@ void TestSettings::hiddenCategoriesFollowTheCatalogue()
     movies.setContentType(ContentType::movie);
     movies.setProvider(&provider);
 
-    // A stored account that never synchronised has no last synchronisation to show.
-    QVERIFY(settings.lastSyncText().isEmpty());
+    // The stored account finished its download (one that did not resumes it at start): its time shows.
+    QVERIFY(!settings.lastSyncText().isEmpty());
     QCOMPARE(settings.hiddenSummary(), QStringLiteral("Nenhuma categoria oculta"));
     QCOMPARE(movies.rowCount(), 0);
     QCOMPARE(live.rowCount(), 3);
