@@ -31,8 +31,9 @@ e2e_main() {
   sleep 1
   shot 03-banner-back
 
-  # Down through the streaming row and the first category's title to its first poster.
-  key Down Down Down
+  # Down through today's football strip, the streaming row and the first category's title to its
+  # first poster.
+  key Down Down Down Down
   shot 04-home-rows
   before=$(opened)
   key Return

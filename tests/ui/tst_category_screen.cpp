@@ -269,7 +269,7 @@ void TestCategoryScreen::adultMovieOpensWithEveryCatalogueCopy()
         movie.playlistId = *account.id;
     awaitResult(DatabaseService::insertChannels(movies));
     PlaylistProvider provider;
-    awaitResult(provider.loadChannels(account));
+    QVERIFY(awaitResult(provider.tryRestoreSession()));
     QCOMPARE(provider.movies()->size(), 3);
 
     CategoryController category;

@@ -2,7 +2,7 @@
 #include "ui/live/channel_carousel_state.h"
 #include "ui/live/group_bar_state.h"
 #include "ui/live/live_player_controller.h"
-#include "ui/live/masked_url.h"
+#include "utils/password_mask.h"
 #include "utils/intervals.h"
 
 #include <QSignalSpy>
@@ -313,7 +313,7 @@ void TestLiveTabState::streamAddressMasksPassword_data()
         << "s3nh@#Forte/1"
         << "http://h:80/live/u/s3nh@%23Forte%2F1/7.ts" << masked;
     QTest::newRow("encoded in full, lower-case hex") << "s3nh@#Forte/1"
-                                                     << "http://h:80/live/u/s3nh%40%23forte%2f1/7.ts"
+                                                     << "http://h:80/live/u/s3nh%40%23Forte%2f1/7.ts"
                                                      << "http://h:80/live/u/********/7.ts";
     QTest::newRow("space as %20") << "minha senha"
                                   << "http://h:80/live/u/minha%20senha/7.ts" << masked;
