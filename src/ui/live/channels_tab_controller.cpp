@@ -3,8 +3,8 @@
 #include "providers/channel_list_model.h"
 #include "providers/playlist_provider.h"
 #include "services/epg_service.h"
-#include "utils/password_mask.h"
 #include "utils/live_channels.h"
+#include "utils/password_mask.h"
 
 #include <QLoggingCategory>
 
