@@ -58,10 +58,8 @@ void press(QQuickWindow &window, int key)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     const QList<Channel> entries = categoryEntries();
 
     qsizetype sink = 0;

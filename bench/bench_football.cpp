@@ -69,10 +69,8 @@ DayTimes timeDay(const QList<FootballFixture> &day, const QList<Channel> &channe
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
 
     DemoProvider provider({QStringLiteral("--catalogue"), QStringLiteral("large")});
     if (!provider.started())

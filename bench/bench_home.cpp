@@ -77,10 +77,8 @@ void pressKey(QQuickWindow &window, int key)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     DatabaseService::setDatabaseFolder(folder.path());
     AppConfig::setCurrent(offlineConfig());

@@ -52,10 +52,8 @@ void waitUntilSettled(SearchController &controller)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     DatabaseService::setDatabaseFolder(folder.path());
     DemoProvider demo({QStringLiteral("--catalogue"), QStringLiteral("large")});

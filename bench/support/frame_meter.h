@@ -7,12 +7,22 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace Bench {
+
+// Before the application object of a screen benchmark: the offscreen platform unless one is chosen,
+// and settings and caches in test locations.
+inline void prepareScreenBench()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 // Builds the QML item `source` (the Tuvora module imported), fills the window with it and shows
 // the window; null, with the error printed, when it does not build. The window owns the item.
