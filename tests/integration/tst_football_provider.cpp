@@ -98,12 +98,15 @@ private slots:
     // A 300-second period shortened to 300 ms: the refresh loads again until it is stopped.
     void refreshLoadsUntilStopped()
     {
-        Intervals::setScale(0.001);
         FootballProvider football;
         admin(*m_provider, "fixtures/error");
         QSignalSpy changes(&football, &FootballProvider::changed);
 
+        // Only the period is shortened: requests (the loads and the switches below) keep their
+        // real time-outs, which shortened a thousandfold would expire on a busy machine.
+        Intervals::setScale(0.001);
         football.startLiveRefresh();
+        Intervals::setScale(1.0);
         QTRY_VERIFY_WITH_TIMEOUT(football.error().has_value(), 5000);
         admin(*m_provider, "fixtures/ok");
         QTRY_COMPARE_WITH_TIMEOUT(football.fixtures().size(), 3, 5000);
