@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
     Bench::FrameMeter meter(window);
     meter.settle();
     Bench::Figures repaint, repaintCpu;
-    meter.repaintFloor(tab, repaint, repaintCpu);
+    meter.repaintFloor(tab, repaint, &repaintCpu);
 
     const auto press = [&window](int key) {
         QKeyEvent pressEvent(QEvent::KeyPress, key, Qt::NoModifier);

@@ -139,13 +139,14 @@ public:
     // The floor of a screen's frames: the longest frame of a full repaint of the same scene, every
     // pixel drawn again as a scroll draws them, with nothing created and nothing made translucent
     // (a translucent item is dearer to paint than the scene itself). The item moves by one pixel
-    // and back; the wall-time and CPU-time medians land in wall and cpu.
-    void repaintFloor(QQuickItem *item, Figures &wall, Figures &cpu, int samples = 10)
+    // and back; the frames land in wall, and in CPU time in cpu when given.
+    void repaintFloor(QQuickItem *item, Figures &wall, Figures *cpu = nullptr, int samples = 10)
     {
         const qreal x = item->x();
         for (int i = 0; i < samples; ++i) {
             wall.add(longestFrameMs([item, x, i] { item->setX(i % 2 ? x : x + 1); }, 150));
-            cpu.add(lastCpuMs());
+            if (cpu)
+                cpu->add(lastCpuMs());
         }
         item->setX(x);
         longestFrameMs([] {}, 150);
