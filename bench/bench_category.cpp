@@ -111,9 +111,7 @@ int main(int argc, char *argv[])
 
     Bench::FrameMeter meter(window);
     Bench::Figures floor;
-    for (int i = 0; i < 10; ++i)
-        floor.add(meter.longestFrameMs([screen, i] { screen->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
-    screen->setOpacity(1.0);
+    meter.repaintFloor(screen, floor);
 
     Bench::Figures moves;
     for (int i = 0; i < 30; ++i) {

@@ -2,7 +2,8 @@
 // the 10,000 live channels of the demo's large catalogue: grouping the day and matching every
 // match's broadcasters against the channels on a worker, against a floor that only upper-cases the
 // channel names once; then the longest frame while moving through the Futebol tab with the keys,
-// against a plain repaint of the same window (offscreen, software rendering).
+// against a plain repaint of the same window once its pictures are in (offscreen, software
+// rendering), in wall time and in CPU time of the UI thread.
 
 #include "providers/football_provider.h"
 #include "services/admin_panel_service.h"
@@ -127,11 +128,9 @@ int main(int argc, char *argv[])
     Bench::waitUntil([&] { return !football.fixtures().isEmpty() && !football.isLoading(); }, 20000);
 
     Bench::FrameMeter meter(window);
-    meter.longestFrameMs([] {}, 500);
-    Bench::Figures repaint;
-    for (int i = 0; i < 10; ++i)
-        repaint.add(meter.longestFrameMs([tab, i] { tab->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
-    tab->setOpacity(1.0);
+    meter.settle();
+    Bench::Figures repaint, repaintCpu;
+    meter.repaintFloor(tab, repaint, &repaintCpu);
 
     const auto press = [&window](int key) {
         QKeyEvent pressEvent(QEvent::KeyPress, key, Qt::NoModifier);
@@ -139,11 +138,15 @@ int main(int argc, char *argv[])
         QKeyEvent releaseEvent(QEvent::KeyRelease, key, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &releaseEvent);
     };
-    Bench::Figures down, right;
-    for (int i = 0; i < 12; ++i)
-        down.add(meter.longestFrameMs([&] { press(Qt::Key_Down); }, 300));
+    const auto move = [&](int key, Bench::Figures &wall, Bench::Figures &cpu) {
+        wall.add(meter.longestFrameMs([&] { press(key); }, 300));
+        cpu.add(meter.lastCpuMs());
+    };
+    Bench::Figures down, downCpu, right, rightCpu;
+    for (int i = 0; i < 24; ++i)
+        move(Qt::Key_Down, down, downCpu);
     for (int i = 0; i < 6; ++i)
-        right.add(meter.longestFrameMs([&] { press(Qt::Key_Right); }, 300));
+        move(Qt::Key_Right, right, rightCpu);
 
     Bench::print("floor: plain repaint, longest frame (median)", repaint.median(), "ms");
     Bench::print("next league (Down), longest frame (worst)", down.worst(), "ms");
@@ -151,6 +154,12 @@ int main(int argc, char *argv[])
     Bench::print("next card (Right), longest frame (worst)", right.worst(), "ms");
     Bench::print("next card (Right), longest frame (median)", right.median(), "ms");
     Bench::print("keyboard move / floor", std::max(down.worst(), right.worst()) / repaint.median(), "x");
+    Bench::print("floor: plain repaint, UI thread CPU (median)", repaintCpu.median(), "ms");
+    Bench::print("next league (Down), UI thread CPU (worst)", downCpu.worst(), "ms");
+    Bench::print("next league (Down), UI thread CPU (median)", downCpu.median(), "ms");
+    Bench::print("next card (Right), UI thread CPU (worst)", rightCpu.worst(), "ms");
+    Bench::print("keyboard move / floor, UI thread CPU",
+                 std::max(downCpu.worst(), rightCpu.worst()) / repaintCpu.median(), "x");
     std::printf("goals: grouping + matching < 50 ms, no frame > 16 ms\n");
     return 0;
 }

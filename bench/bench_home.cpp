@@ -137,9 +137,7 @@ int main(int argc, char *argv[])
 
     Bench::FrameMeter meter(window);
     Bench::Figures repaint;
-    for (int i = 0; i < 10; ++i)
-        repaint.add(meter.longestFrameMs([tab, i] { tab->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
-    tab->setOpacity(1.0);
+    meter.repaintFloor(tab, repaint);
 
     // The focus is on the featured title's button (no trending list offline): Down reaches the
     // selector, the first row's title, then its posters.

@@ -81,9 +81,7 @@ int main(int argc, char *argv[])
     const auto layoutItem = [tab] { return tab->property("layoutItem").value<QObject *>(); };
 
     Bench::Figures floor;
-    for (int i = 0; i < 10; ++i)
-        floor.add(meter.longestFrameMs([tab, i] { tab->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
-    tab->setOpacity(1.0);
+    meter.repaintFloor(tab, floor);
 
     Bench::Figures groupSwitch;
     for (int i = 0; i < 10; ++i) {

@@ -132,9 +132,7 @@ int main(int argc, char *argv[])
 
     Bench::FrameMeter meter(window);
     Bench::Figures floor;
-    for (int i = 0; i < 10; ++i)
-        floor.add(meter.longestFrameMs([page, i] { page->setOpacity(i % 2 ? 1.0 : 0.99); }, 150));
-    page->setOpacity(1.0);
+    meter.repaintFloor(page, floor);
 
     Bench::Figures typingFrames;
     for (const QString &word : {QStringLiteral("tropa"), QStringLiteral("cinema")}) {

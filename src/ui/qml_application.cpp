@@ -1,5 +1,6 @@
 #include "ui/qml_application.h"
 
+#include "ui/football/pitch_image_provider.h"
 #include "ui/image_cache.h"
 
 #include <QDirIterator>
@@ -19,4 +20,5 @@ void QmlApplication::prepare(QQmlEngine &engine)
     QGuiApplication::setFont(text);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("net"), new NetImageProvider);
+    engine.addImageProvider(QStringLiteral("pitch"), new PitchImageProvider);
 }

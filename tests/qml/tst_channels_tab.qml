@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tuvora
+import "pixels.js" as Pixels
 
 // The live tab's keys, focus and layouts on the real catalogue state (a small stored catalogue).
 Item {
@@ -325,6 +326,99 @@ Item {
             press(Qt.Key_Escape, false)
             verify(!tab.isFullscreen)
             tryVerify(() => wide().playerBox.activeFocus)
+        }
+
+        // The box (in window pixels) of what `painted` accepts where `item` is (its part `inset`).
+        function paintedBox(item, painted, inset) {
+            return Pixels.paintedBox(grabImage(root), Pixels.areaOf(item, root, inset), painted)
+        }
+        function playFirstSportsChannel() {
+            selectGroup("Esportes")
+            wide().carousel.forceActiveFocus()
+            press(Qt.Key_Return, false)
+            verify(tab.controller.player.player !== null)
+        }
+
+        // In full screen the name and the "AO VIVO" badge keep well clear of the screen's edges,
+        // and the name goes with the overlay even while the control row stays open.
+        function test_fullScreenBandsAndOverlay() {
+            playFirstSportsChannel()
+            const playback = tab.controller.player
+            playback.toggleFullscreen()
+            // After any pointer movement of earlier tests has run its timer.
+            wait(200)
+            playback.pinOverlay()
+            const name = paintedBox(root, Pixels.bright, Qt.rect(0, 0, root.width, 90))
+            verify(name.width > 20, "the name is shown")
+            verify(name.left >= 24 && name.top >= 24, `name at ${name.left},${name.top}`)
+            const badge = paintedBox(root, Pixels.red, Qt.rect(0, root.height - 100, 300, 100))
+            verify(badge.width > 20, "the badge is shown")
+            verify(badge.left >= 24 && root.height - 1 - badge.bottom >= 24,
+                   `badge at ${badge.left}, ${root.height - 1 - badge.bottom} from the bottom`)
+
+            press(Qt.Key_Right, false) // opens the row with the overlay
+            verify(playback.controlRow.active)
+            playback.showOverlay() // a pointer movement: the overlay's timer runs again
+            tryVerify(() => !playback.overlayVisible)
+            wait(100)
+            verify(playback.controlRow.active)
+            const after = paintedBox(root, Pixels.bright, Qt.rect(0, 0, root.width, 90))
+            verify(after.width <= 0, "no name band without the overlay")
+            press(Qt.Key_Escape, false)
+            playback.toggleFullscreen()
+        }
+
+        // The focused group bar and the focused card wear a white border, not a faint lightening.
+        function test_focusedGroupBarAndCardHaveAWhiteBorder() {
+            selectGroup("Esportes")
+            wide().groupBar.forceActiveFocus()
+            wait(Theme.focusAnimationMs + 100)
+            const bar = wide().groupBar
+            const barEdge = paintedBox(bar, Pixels.bright, Qt.rect(0, 0, bar.width, 2))
+            verify(barEdge.width > bar.width / 2, `group bar border ${barEdge.width} of ${bar.width}`)
+            wide().carousel.forceActiveFocus()
+            wait(Theme.focusAnimationMs + 100)
+            const focusedCard = card()
+            const cardEdge = paintedBox(focusedCard, Pixels.bright, Qt.rect(0, 12, 2, focusedCard.height - 24))
+            verify(cardEdge.height > focusedCard.height / 2, `card border ${cardEdge.height}`)
+            const barAfter = paintedBox(bar, Pixels.bright, Qt.rect(0, 0, bar.width, 2))
+            verify(barAfter.width <= 0, "the group bar lost its border")
+        }
+
+        // Group names that do not fit fade out at the right edge instead of being cut mid-word.
+        function test_groupLabelsFadeAtTheEdge() {
+            root.width = 700
+            selectGroup("Sem categoria")
+            wait(400)
+            const labels = findChild(wide().groupBar, "groupLabels")
+            const lit = colour => colour.r > 0.25
+            const text = paintedBox(labels, lit)
+            verify(text.right > labels.mapToItem(root, 0, 0).x + labels.width - 60, "the names reach the edge")
+            const edge = paintedBox(labels, lit, Qt.rect(labels.width - 3, 0, 3, labels.height))
+            verify(edge.width <= 0, "nothing drawn at the very edge")
+        }
+
+        // Under the picture, the group bar and the carousel sit in the middle of what the picture
+        // leaves: no empty band piles up under them (the tab's size in a 1600x900 and a 744 px wide
+        // window).
+        function test_noBandUnderTheCarousel_data() {
+            return [{ tag: "1600x900", width: ShellLayout.contentWidth(1600), height: 787 },
+                    { tag: "744 wide", width: ShellLayout.contentWidth(744), height: 787 }]
+        }
+        function test_noBandUnderTheCarousel(data) {
+            root.width = data.width
+            root.height = data.height
+            selectGroup("Esportes")
+            wait(100)
+            const pictureBottom = wide().playerBox.y + wide().playerBox.height
+            const barTop = wide().groupBar.mapToItem(tab, 0, 0).y
+            const carouselBottom = wide().carousel.mapToItem(tab, 0, 0).y + wide().carousel.height
+            const below = tab.height - carouselBottom
+            verify(below <= barTop - pictureBottom + 2, `band below ${below}, above ${barTop - pictureBottom}`)
+            if (data.tag === "1600x900")
+                verify(below <= 24, `band below ${below}`)
+            grabImage(root).save(testEnvironment.screenshotPath("live_tab_" + data.tag + ".png"))
+            root.height = 760
         }
 
         function findPicture(item) {

@@ -56,6 +56,7 @@ FocusScope {
     }
     Item {
         id: labels
+        objectName: "groupLabels"
         anchors.left: leftArrow.right
         anchors.leftMargin: 8
         anchors.right: rightArrow.left

@@ -26,21 +26,17 @@ Item {
     implicitWidth: compact ? 210 : 260
     implicitHeight: compact ? 138 : 160
 
-    // The glow: two faint rings around the card.
-    Repeater {
-        model: 2
-        delegate: Rectangle {
-            required property int index
-            anchors.fill: parent
-            anchors.margins: -(index + 1) * 3
-            radius: 12 + (index + 1) * 3
-            color: "transparent"
-            border.width: 3
-            border.color: card.finished ? Qt.rgba(1, 1, 1, 0.10 - index * 0.04)
-                                        : Qt.rgba(0.4, 0.9, 0.45, 0.22 - index * 0.09)
-            opacity: card.lit ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Theme.focusAnimationMs } }
-        }
+    // The glow: a faint ring around the card, only while lit.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: 16
+        color: "transparent"
+        border.width: 4
+        border.color: card.finished ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(0.4, 0.9, 0.45, 0.22)
+        opacity: card.lit ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.focusAnimationMs } }
     }
 
     Rectangle {
@@ -69,47 +65,43 @@ Item {
             font.weight: Font.Medium
         }
 
-        Item {
-            id: sides
+        TeamColumn {
+            id: home
             anchors.top: league.bottom
             anchors.topMargin: card.compact ? 6 : 8
             x: 10
-            width: parent.width - 20
-            height: home.implicitHeight
-
-            TeamColumn {
-                id: home
-                anchors.left: parent.left
-                width: card.compact ? 64 : 72
-                name: card.homeName
-                logo: card.homeLogo
-                crestSize: card.compact ? 38 : 48
-                nameWidth: card.compact ? 64 : 72
-                opacity: card.finished ? 0.4 : 1
-            }
-            Text {
-                objectName: "matchCentre"
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -8
-                text: card.centre
-                color: Theme.text
-                font.pixelSize: card.compact ? 18 : 22
-                font.bold: true
-            }
-            TeamColumn {
-                anchors.right: parent.right
-                width: card.compact ? 64 : 72
-                name: card.awayName
-                logo: card.awayLogo
-                crestSize: card.compact ? 38 : 48
-                nameWidth: card.compact ? 64 : 72
-                opacity: card.finished ? 0.4 : 1
-            }
+            width: card.compact ? 64 : 72
+            name: card.homeName
+            logo: card.homeLogo
+            crestSize: card.compact ? 38 : 48
+            nameWidth: card.compact ? 64 : 72
+            opacity: card.finished ? 0.4 : 1
+        }
+        Text {
+            objectName: "matchCentre"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: home.verticalCenter
+            anchors.verticalCenterOffset: -8
+            text: card.centre
+            color: Theme.text
+            font.pixelSize: card.compact ? 18 : 22
+            font.bold: true
+        }
+        TeamColumn {
+            anchors.top: home.top
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            width: home.width
+            name: card.awayName
+            logo: card.awayLogo
+            crestSize: home.crestSize
+            nameWidth: home.nameWidth
+            opacity: home.opacity
         }
 
         MatchStatusBadge {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: sides.bottom
+            anchors.top: home.bottom
             anchors.topMargin: card.compact ? 4 : 8
             kind: card.kind
             small: card.compact

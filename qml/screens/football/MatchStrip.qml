@@ -33,7 +33,8 @@ Item {
         orientation: ListView.Horizontal
         // Glows may reach past the cards.
         clip: false
-        cacheBuffer: 600
+        // One card ahead: its crests are in before it scrolls in, and a new row stays cheap to build.
+        cacheBuffer: 280
         onMovementEnded: strip.settled(contentX)
         NumberAnimation on contentX {
             id: scroll

@@ -46,7 +46,11 @@ Item {
             onClicked: row.matchClicked(fixture)
         }
         onSettled: x => row.tabState.setRowOffset(row.index, x)
-        Component.onCompleted: Qt.callLater(() => strip.scrollTo(row.tabState.rowOffset(row.index), 0))
+        // A row scrolled past at once may be gone by then.
+        Component.onCompleted: Qt.callLater(() => {
+            if (row.tabState)
+                strip.scrollTo(row.tabState.rowOffset(row.index), 0)
+        })
     }
 
     Connections {
