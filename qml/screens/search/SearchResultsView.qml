@@ -91,6 +91,12 @@ FocusScope {
         }
     }
 
+    Spinner {
+        objectName: "searchSpinner"
+        anchors.centerIn: parent
+        visible: view.controller.searching && !view.controller.hasResults
+    }
+
     Column {
         objectName: "searchEmpty"
         anchors.centerIn: parent
