@@ -12,6 +12,7 @@
 #include "support/frame_meter.h"
 #include "ui/app_state.h"
 #include "ui/qml_application.h"
+#include "ui/search/search_catalogue.h"
 #include "ui/search/search_controller.h"
 
 #include <QGuiApplication>
@@ -74,12 +75,19 @@ int main(int argc, char *argv[])
     std::printf("catalogue: %lld live, %lld films, %lld series\n", qlonglong(provider.channels()->size()),
                 qlonglong(provider.visibleMovies()->size()), qlonglong(provider.visibleSeries()->size()));
 
-    // Keystroke to results, on the controller alone.
+    // The index is built on a worker once per catalogue, ahead of the page; a page opened later
+    // answers its first keystroke from it.
+    SearchCatalogue *catalogue = SearchCatalogue::of(&provider);
+    const double indexMs
+        = Bench::timeMs([&] { Bench::waitUntil([&] { return catalogue->isReady(); }, 60000); });
     SearchController controller;
-    const double indexMs = Bench::timeMs([&] {
+    const double openMs = Bench::timeMs([&] {
         controller.setProvider(&provider);
+        controller.setQuery(QStringLiteral("a"));
         waitUntilSettled(controller);
     });
+    controller.setQuery(QString());
+    waitUntilSettled(controller);
     // The first character scans everything; the next ones narrow its hits down; erasing finds the
     // earlier results kept.
     Bench::Figures firstKey;
@@ -154,7 +162,8 @@ int main(int argc, char *argv[])
             120));
     }
 
-    Bench::print("search index built (first open)", indexMs, "ms");
+    Bench::print("search index built on a worker (per catalogue)", indexMs, "ms");
+    Bench::print("page opened, first key to results", openMs, "ms");
     Bench::print("floor: bare scan of every name (median)", scan.median(), "ms");
     Bench::print("first key to results (worst)", firstKey.worst(), "ms");
     Bench::print("first key / floor (worst)", firstKey.worst() / scan.median(), "x");

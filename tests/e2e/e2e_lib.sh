@@ -68,3 +68,12 @@ wait_for() {
 }
 shot() { sleep 0.6; import -window root "$e2e_shots/$1.png"; }
 key() { xdotool key --delay 150 "$@"; }
+
+# From the start page by keys: the settings tab, then Up from its first row to the top bar's search
+# button, which opens the search page.
+e2e_open_search() {
+  key Down Down Down Down Down Down Down Return
+  wait_for "\[MainScreen\] Tab 7 Configurações" 10
+  key Right Up Return
+  wait_for "\[Search\] Opened" 10
+}

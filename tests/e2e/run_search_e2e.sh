@@ -5,11 +5,7 @@ source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
 e2e_main() {
   e2e_start_app
-  # The settings tab, Up from its first row to the top bar's search button.
-  key Down Down Down Down Down Down Down Return
-  wait_for "\[MainScreen\] Tab 7 Configurações" 10
-  key Right Up Return
-  wait_for "\[Search\] Opened" 10
+  e2e_open_search
   shot 01-search-empty
 
   xdotool type --delay 120 "o"

@@ -111,6 +111,16 @@ Item {
             verify(opener.activeFocus)
         }
 
+        function test_tapOnACellOpensThatCell() {
+            type("sp")
+            const list = page.results.list
+            tryVerify(() => !stack.busy && list.itemAtIndex(1) !== null)
+            const row = list.itemAtIndex(1)
+            // The middle of the second cell's picture.
+            mouseClick(row, row.cellWidth * 1.5 + row.spacing, row.cellWidth / 2)
+            compare(root.played.name, "ESPN Brasil")
+        }
+
         function test_emptyTextNamesTheQuery() {
             type("zzz")
             const empty = findChild(page, "searchEmpty")

@@ -8,6 +8,7 @@
 #include "support/coro_test.h"
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
+#include "ui/search/search_catalogue.h"
 #include "ui/search/search_controller.h"
 #include "ui/search/search_index.h"
 #include "ui/search/search_rows_model.h"
@@ -228,9 +229,27 @@ void TestSearch::rowsFollowTheCategory()
     QCOMPARE(rows.gridRowFrom(1, -1), -1);
     QCOMPARE(rows.data(rows.index(3), SearchRowsModel::TitleRole).toString(), QStringLiteral("Filmes"));
 
+    // New results keep the rows both have (their contents told as changed) and remove the rest, so
+    // a view keeps the delegates it shows; no reset.
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
     rows.setResults(matches, SearchRowsModel::Movies);
     QCOMPARE(kinds(), (QList<int> {SearchRowsModel::GridRow, SearchRowsModel::SpaceRow}));
     QVERIFY(rows.hasResults());
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 2);
+    QCOMPARE(removed.at(0).at(2).toInt(), 5);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(1).value<QModelIndex>().row(), 1);
+    QCOMPARE(rows.entryAt(0, 0)->name, QStringLiteral("Filme"));
+    rows.setResults(matches, SearchRowsModel::Channels);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 2);
+    QCOMPARE(rows.rowCount(), 3);
+    QCOMPARE(rows.entryAt(1, 1)->name, QStringLiteral("Canal 9"));
 
     // "CANAIS" with films matching but no channel: nothing to show, so the empty text.
     rows.setResults({index, {}, {0}, {}}, SearchRowsModel::Channels);
@@ -256,6 +275,14 @@ void TestSearch::hiddenGroupsAndNewestQuery()
     awaitResult(provider.toggleHiddenCategory(QStringLiteral("Esportes"), ContentType::live));
     awaitResult(provider.toggleHiddenCategory(QStringLiteral("Ação"), ContentType::movie));
 
+    // The catalogue's index is built ahead of any page; a page opened later searches that very
+    // index, and a notification that leaves the lists as they were keeps it.
+    SearchCatalogue *catalogue = SearchCatalogue::of(&provider);
+    QTRY_VERIFY(catalogue->isReady());
+    const std::shared_ptr<const SearchIndex> built = catalogue->index();
+    emit provider.changed();
+    QCOMPARE(catalogue->index(), built);
+
     SearchController controller;
     QSignalSpy results(&controller, &SearchController::resultsChanged);
     controller.setProvider(&provider);
@@ -263,6 +290,7 @@ void TestSearch::hiddenGroupsAndNewestQuery()
 
     controller.setQuery(QStringLiteral("esp"));
     settle();
+    QCOMPARE(controller.rows()->matches().index, built);
     // The hidden live group is still searched; the hidden film group is not.
     const auto shown
         = [&](SearchSection section) { return namesOf(entriesOf(controller.rows()->matches(), section)); };
@@ -289,6 +317,8 @@ void TestSearch::hiddenGroupsAndNewestQuery()
     awaitResult(provider.toggleHiddenCategory(QStringLiteral("Ação"), ContentType::movie));
     controller.setQuery(QStringLiteral("esporte total"));
     settle();
+    QVERIFY(catalogue->index() != built);
+    QCOMPARE(controller.rows()->matches().index, catalogue->index());
     QCOMPARE(shown(SearchSection::Movies).size(), 3);
     QCOMPARE(controller.movieVariantsAt(1, 0).size(), 1);
     QVERIFY(controller.movieVariantsAt(1, 5).isEmpty());

@@ -26,7 +26,6 @@ Item {
             logoUrl: cell.logoUrl
             iconSize: square.width * 0.4
         }
-        FocusFrame { shown: cell.focused; radius: 10; color: "transparent" }
     }
     Text {
         anchors.top: square.bottom

@@ -17,7 +17,6 @@ Item {
         url: cell.logoUrl
         radius: 10
         placeholderIcon: "movie"
-        FocusFrame { shown: cell.focused; radius: 10; color: "transparent" }
     }
     Text {
         anchors.top: poster.bottom

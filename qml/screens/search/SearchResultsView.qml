@@ -91,6 +91,12 @@ FocusScope {
         }
     }
 
+    Spinner {
+        objectName: "searchSpinner"
+        anchors.centerIn: parent
+        visible: view.controller.searching && !view.controller.hasResults
+    }
+
     Column {
         objectName: "searchEmpty"
         anchors.centerIn: parent
@@ -171,7 +177,11 @@ FocusScope {
                 }
             }
 
-            // Cells stay when a reused row gets new entries: only their texts and pictures change.
+            // One tap handler and one focus frame per row rather than per cell: a row that scrolls
+            // in builds fewer objects. The frame covers the picture of the cursor's cell.
+            readonly property bool hasCursor: list.activeFocus && view.cursorRow === index
+            readonly property real pictureHeight: columns === 8 ? cellWidth : cellHeight - 38
+
             Repeater {
                 model: row.kind === 1 && row.columns === 8 ? row.cells.length : 0
                 delegate: ChannelResultCell {
@@ -181,8 +191,7 @@ FocusScope {
                     height: row.cellHeight
                     name: row.cells[index] ? row.cells[index].name : ""
                     logoUrl: row.cells[index] ? row.cells[index].logoUrl : ""
-                    focused: list.activeFocus && view.cursorRow === row.index && view.cursorColumn === index
-                    TapHandler { onTapped: view._tap(row.index, parent.index) }
+                    focused: row.hasCursor && view.cursorColumn === index
                 }
             }
             Repeater {
@@ -194,8 +203,24 @@ FocusScope {
                     height: row.cellHeight
                     name: row.cells[index] ? row.cells[index].name : ""
                     logoUrl: row.cells[index] ? row.cells[index].logoUrl : ""
-                    focused: list.activeFocus && view.cursorRow === row.index && view.cursorColumn === index
-                    TapHandler { onTapped: view._tap(row.index, parent.index) }
+                    focused: row.hasCursor && view.cursorColumn === index
+                }
+            }
+            FocusFrame {
+                anchors.fill: undefined
+                visible: row.kind === 1
+                shown: row.hasCursor
+                x: view.cursorColumn * (row.cellWidth + row.spacing)
+                width: row.cellWidth
+                height: row.pictureHeight
+                color: "transparent"
+            }
+            TapHandler {
+                enabled: row.kind === 1
+                onTapped: eventPoint => {
+                    const column = Math.floor(eventPoint.position.x / (row.cellWidth + row.spacing))
+                    if (eventPoint.position.y <= row.cellHeight && column < row.cells.length)
+                        view._tap(row.index, column)
                 }
             }
         }

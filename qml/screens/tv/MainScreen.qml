@@ -208,6 +208,7 @@ FocusScope {
         _afterNextFrame(() => {
             console.log("[MainScreen] Shown")
             HeartbeatService.start(screen)
+            SearchCatalogue.prepare()
             if (screen.checkForUpdate)
                 UpdatePrompt.checkAndMaybeShowUpdate(screen)
         })

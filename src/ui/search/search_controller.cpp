@@ -1,18 +1,18 @@
 #include "ui/search/search_controller.h"
 
-#include "ui/provider_link.h"
+#include "providers/release_on_worker.h"
+#include "ui/search/search_catalogue.h"
 #include "utils/adult_content.h"
 #include "utils/worker_pool.h"
 
 // Matches one query on a worker and hands the result to the controller if it still wants it.
 struct SearchJob
 {
-    static QCoro::Task<> run(QPointer<SearchController> self, std::shared_ptr<LazySearchIndex> lazyIndex,
+    static QCoro::Task<> run(QPointer<SearchController> self, std::shared_ptr<const SearchIndex> index,
                              std::shared_ptr<std::atomic<quint64>> latest, quint64 generation, QString query,
                              std::shared_ptr<const SearchController::Recent> narrowing)
     {
-        auto matching = WorkerPool::run([lazyIndex, latest, generation, query, narrowing] {
-            const std::shared_ptr<const SearchIndex> index = lazyIndex->get();
+        auto matching = WorkerPool::run([index, latest, generation, query, narrowing] {
             const auto superseded = [&] { return latest->load() != generation; };
             std::optional<SearchHits> hits = index->hits(SearchIndex::needleOf(query),
                                                          narrowing ? &narrowing->hits : nullptr, superseded);
@@ -41,24 +41,26 @@ SearchController::~SearchController()
 
 void SearchController::setProvider(PlaylistProvider *provider)
 {
-    if (!followProvider(m_provider, provider, this, &SearchController::catalogueChanged))
+    if (provider == m_provider)
         return;
+    if (m_catalogue)
+        disconnect(m_catalogue, nullptr, this, nullptr);
+    m_provider = provider;
+    m_catalogue = provider ? SearchCatalogue::of(provider) : nullptr;
+    if (m_catalogue)
+        connect(m_catalogue, &SearchCatalogue::indexChanged, this, &SearchController::indexChanged);
     emit providerChanged();
-    catalogueChanged();
+    indexChanged();
 }
 
-// A new catalogue (a sync, a hidden group) gets a new index and the query is matched again.
-void SearchController::catalogueChanged()
+// A new catalogue (a sync, a hidden group) brings a new index: the query is matched again on it.
+void SearchController::indexChanged()
 {
-    if (!m_provider)
+    std::shared_ptr<const SearchIndex> index = m_catalogue ? m_catalogue->index() : nullptr;
+    if (index && index == m_index)
         return;
-    const ChannelList &channels = m_provider->channels();
-    const ChannelList &movies = m_provider->visibleMovies();
-    const ChannelList &series = m_provider->visibleSeries();
-    if (m_index && m_index->isFor(channels, movies, series))
-        return;
-    m_index = std::make_shared<LazySearchIndex>(channels, movies, series);
-    m_recent.clear();
+    // The old index may hold the last references to a replaced catalogue: they go on a worker.
+    releaseOnWorker(std::exchange(m_index, std::move(index)), std::exchange(m_recent, {}));
     startSearch();
 }
 
@@ -83,9 +85,12 @@ void SearchController::setCategory(int category)
 
 void SearchController::startSearch()
 {
-    if (!m_index)
-        return;
     const quint64 generation = ++*m_latest;
+    if (!m_index) {
+        // The catalogue's index is being built: its arrival starts the newest query.
+        setSearching(m_catalogue != nullptr);
+        return;
+    }
     const QString needle = SearchIndex::needleOf(m_query);
     std::shared_ptr<const Recent> narrowing;
     for (const std::shared_ptr<const Recent> &recent : std::as_const(m_recent)) {

@@ -12,9 +12,11 @@
 #include <atomic>
 #include <memory>
 
+class SearchCatalogue;
+
 // The search page's state: the query, the chosen category and the rows the result view draws.
-// Matching runs on a worker over an index built once per catalogue; each query supersedes the ones
-// before it, whose results are dropped even if they arrive later.
+// Matching runs on a worker over the catalogue's search index (SearchCatalogue); each query
+// supersedes the ones before it, whose results are dropped even if they arrive later.
 class SearchController : public QObject
 {
     Q_OBJECT
@@ -67,7 +69,7 @@ private:
     };
     static constexpr qsizetype kRecentCount = 8;
 
-    void catalogueChanged();
+    void indexChanged();
     void startSearch();
     void finishSearch(quint64 generation, const QString &query, std::shared_ptr<const Recent> found);
     void show(const QString &query, const SearchMatches &matches);
@@ -80,7 +82,8 @@ private:
     SearchRowsModel m_rows;
     QString m_resultsQuery;
     bool m_searching = false;
-    std::shared_ptr<LazySearchIndex> m_index;
+    QPointer<SearchCatalogue> m_catalogue;
+    std::shared_ptr<const SearchIndex> m_index; // the one searched; none while the next is built
     QList<std::shared_ptr<const Recent>> m_recent; // newest first, all from m_index
     // The newest query's number, read by workers to give up on older ones.
     std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);

@@ -137,7 +137,8 @@ std::optional<QList<qint32>> SearchIndex::scan(const Searchable &searchable, con
 std::optional<SearchHits> SearchIndex::hits(const QString &needle, const SearchHits *narrowing,
                                             const std::function<bool()> &superseded) const
 {
-    if (narrowing && !needle.contains(narrowing->needle))
+    // The empty needle's hits are everything: one pass over the text beats checking each of them.
+    if (narrowing && (narrowing->needle.isEmpty() || !needle.contains(narrowing->needle)))
         narrowing = nullptr;
     SearchHits hits {needle, {}, {}, {}};
     for (const auto &[section, found] :
@@ -184,24 +185,4 @@ QList<qint32> SearchIndex::representatives(const QList<qint32> &movieHits) const
     for (const qint32 group : order)
         representatives.append(chosen.at(group));
     return representatives;
-}
-
-LazySearchIndex::LazySearchIndex(ChannelList channels, ChannelList visibleMovies, ChannelList visibleSeries)
-    : m_channels(std::move(channels))
-    , m_movies(std::move(visibleMovies))
-    , m_series(std::move(visibleSeries))
-{
-}
-
-std::shared_ptr<const SearchIndex> LazySearchIndex::get()
-{
-    std::call_once(m_once,
-                   [this] { m_index = std::make_shared<const SearchIndex>(m_channels, m_movies, m_series); });
-    return m_index;
-}
-
-bool LazySearchIndex::isFor(const ChannelList &channels, const ChannelList &visibleMovies,
-                            const ChannelList &visibleSeries) const
-{
-    return channels == m_channels && visibleMovies == m_movies && visibleSeries == m_series;
 }

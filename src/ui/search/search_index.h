@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class SearchIndex;
@@ -92,23 +91,4 @@ private:
     QList<qint32> m_groupOfMovie; // variant group of each searchable film
     QList<MovieTraits> m_movieTraits;
     qint32 m_groupCount = 0;
-};
-
-// The index of one catalogue, built on first use by whichever worker asks first; the others wait
-// for that worker, which is already running, never for queued work.
-class LazySearchIndex
-{
-public:
-    LazySearchIndex(ChannelList channels, ChannelList visibleMovies, ChannelList visibleSeries);
-
-    std::shared_ptr<const SearchIndex> get();
-    bool isFor(const ChannelList &channels, const ChannelList &visibleMovies,
-               const ChannelList &visibleSeries) const;
-
-private:
-    ChannelList m_channels;
-    ChannelList m_movies;
-    ChannelList m_series;
-    std::once_flag m_once;
-    std::shared_ptr<const SearchIndex> m_index;
 };

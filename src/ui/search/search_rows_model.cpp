@@ -1,5 +1,7 @@
 #include "ui/search/search_rows_model.h"
 
+#include "providers/release_on_worker.h"
+
 #include <QVariantMap>
 
 namespace {
@@ -30,34 +32,52 @@ SearchRowsModel::SearchRowsModel(QObject *parent)
 {
 }
 
-void SearchRowsModel::appendSection(SearchSection section, bool withHeader)
+void SearchRowsModel::appendSection(QList<Row> &rows, const SearchMatches &matches, SearchSection section,
+                                    bool withHeader)
 {
-    const qsizetype count = m_matches.of(section).size();
+    const qsizetype count = matches.of(section).size();
     if (count == 0)
         return;
     if (withHeader)
-        m_rows.append({HeaderRow, section});
+        rows.append({HeaderRow, section});
     const int columns = columnsOf(section);
     for (qsizetype first = 0; first < count; first += columns)
-        m_rows.append({GridRow, section, first, int(std::min<qsizetype>(columns, count - first))});
+        rows.append({GridRow, section, first, int(std::min<qsizetype>(columns, count - first))});
 }
 
+// Rows present before and after keep their place and are told their new contents; only the rows
+// past the shorter list come or go. A view keeps the delegates of the rows it shows, instead of
+// building every visible row again for each keystroke.
 void SearchRowsModel::setResults(SearchMatches matches, Category category)
 {
-    beginResetModel();
-    m_matches = std::move(matches);
-    m_category = category;
-    m_rows.clear();
-    if (m_category == All) {
+    QList<Row> rows;
+    if (category == All) {
         for (const SearchSection section :
              {SearchSection::Channels, SearchSection::Movies, SearchSection::Series})
-            appendSection(section, true);
+            appendSection(rows, matches, section, true);
     } else {
-        appendSection(SearchSection(m_category - 1), false);
+        appendSection(rows, matches, SearchSection(category - 1), false);
     }
-    if (!m_rows.isEmpty())
-        m_rows.append({SpaceRow, m_rows.constLast().section});
-    endResetModel();
+    if (!rows.isEmpty())
+        rows.append({SpaceRow, rows.constLast().section});
+
+    // Rows and matches change together: a view may read any row while it is told of a change.
+    const int kept = int(std::min(rows.size(), m_rows.size()));
+    if (rows.size() < m_rows.size()) {
+        beginRemoveRows({}, kept, int(m_rows.size()) - 1);
+        m_rows.resize(kept);
+        endRemoveRows();
+    }
+    const bool adding = rows.size() > kept;
+    if (adding)
+        beginInsertRows({}, kept, int(rows.size()) - 1);
+    // The matches replaced may hold the last references to a large result list.
+    releaseOnWorker(std::exchange(m_matches, std::move(matches)));
+    m_rows = std::move(rows);
+    if (adding)
+        endInsertRows();
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
 }
 
 bool SearchRowsModel::hasResults() const

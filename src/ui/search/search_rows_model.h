@@ -45,9 +45,9 @@ private:
         int count = 0;
     };
 
-    void appendSection(SearchSection section, bool withHeader);
+    static void appendSection(QList<Row> &rows, const SearchMatches &matches, SearchSection section,
+                              bool withHeader);
 
     SearchMatches m_matches;
-    Category m_category = All;
     QList<Row> m_rows;
 };
