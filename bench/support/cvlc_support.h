@@ -11,10 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -129,61 +127,48 @@ inline QStringList cvlcOptions()
     return VlcEngine::standardOptions() + QStringList {QStringLiteral("--no-video-title-show")};
 }
 
-// The raw pictures cvlc writes, read from a named pipe on a thread of its own: the moment the first
-// and the second picture begin to arrive is taken as cvlc writes them, with no polling interval in
-// between (two pictures can land within one poll of a file's size).
-class PictureFifo
+// The raw pictures cvlc writes to a file, watched from a thread of its own that looks at the file's
+// size every 0.2 ms: the moment the first and the second picture begin to arrive is taken as cvlc
+// writes them, not when the event loop comes round (two pictures could land within one of its polls).
+class PictureWatch
 {
 public:
-    PictureFifo(const QString &path, const QElapsedTimer &clock, qint64 frameBytes)
+    PictureWatch(const QString &path, const QElapsedTimer &clock, qint64 frameBytes)
+        : m_path(QFile::encodeName(path))
     {
         QFile::remove(path);
-        const QByteArray name = QFile::encodeName(path);
-        // Read-only and non-blocking: cvlc's open for writing does not wait for us.
-        if (mkfifo(name.constData(), 0666) != 0 || chmod(name.constData(), 0666) != 0
-            || (m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK)) < 0)
-            return;
-        m_reader = std::thread([this, &clock, frameBytes] { read(clock, frameBytes); });
+        m_watcher = std::thread([this, &clock, frameBytes] { watch(clock, frameBytes); });
     }
-    ~PictureFifo()
+    ~PictureWatch()
     {
         m_stop = true;
-        if (m_reader.joinable())
-            m_reader.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
+        m_watcher.join();
     }
     double firstMs() const { return m_firstMs; }
     double secondMs() const { return m_secondMs; }
 
 private:
-    void read(const QElapsedTimer &clock, qint64 frameBytes)
+    void watch(const QElapsedTimer &clock, qint64 frameBytes)
     {
-        std::vector<char> buffer(1 << 20);
-        qint64 total = 0;
-        while (!m_stop) {
-            pollfd ready {m_fd, POLLIN, 0};
-            if (::poll(&ready, 1, 20) <= 0)
-                continue;
-            const ssize_t got = (ready.revents & POLLIN) ? ::read(m_fd, buffer.data(), buffer.size()) : 0;
-            if (got <= 0) {
-                if (ready.revents & POLLHUP)
-                    return; // cvlc closed its end
-                continue;
+        while (!m_stop && m_secondMs < 0) {
+            struct stat file
+            {
+            };
+            if (::stat(m_path.constData(), &file) == 0) {
+                if (file.st_size > 0 && m_firstMs < 0)
+                    m_firstMs = elapsedMs(clock);
+                if (file.st_size > frameBytes)
+                    m_secondMs = elapsedMs(clock);
             }
-            if (total == 0)
-                m_firstMs = elapsedMs(clock);
-            total += got;
-            if (total > frameBytes && m_secondMs < 0)
-                m_secondMs = elapsedMs(clock);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
 
-    int m_fd = -1;
+    QByteArray m_path;
     std::atomic<bool> m_stop = false;
     std::atomic<double> m_firstMs = -1;
     std::atomic<double> m_secondMs = -1;
-    std::thread m_reader;
+    std::thread m_watcher;
 };
 
 // cvlc: from process start to its input's creation (the end of its own start-up: libVLC, audio
@@ -192,11 +177,11 @@ private:
 // picture of the stream. Subtract inputMs to compare with a player that is already running.
 inline StartTimes cvlcStart(const QString &url, const QTemporaryDir &dir, qint64 frameBytes)
 {
-    const QString pictures = dir.filePath(QStringLiteral("pictures.fifo"));
+    const QString pictures = dir.filePath(QStringLiteral("pictures.yuv"));
     StartTimes times;
     QElapsedTimer clock;
     clock.start();
-    PictureFifo fifo(pictures, clock, frameBytes);
+    PictureWatch watch(pictures, clock, frameBytes);
     QProcess *process = startCvlc(cvlcOptions()
                                       + QStringList {QStringLiteral("-vv"), QStringLiteral("--vout=yuv"),
                                                      QStringLiteral("--yuv-chroma=I420"),
@@ -213,8 +198,8 @@ inline StartTimes cvlcStart(const QString &url, const QTemporaryDir &dir, qint64
     });
     runLoopUntil(
         [&] {
-            times.pictureMs = fifo.firstMs();
-            times.movingMs = fifo.secondMs();
+            times.pictureMs = watch.firstMs();
+            times.movingMs = watch.secondMs();
             return times.complete() && times.inputMs >= 0;
         },
         giveUpMs);
