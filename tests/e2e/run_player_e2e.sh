@@ -18,10 +18,17 @@ wait_lines() {
 }
 # The entry the newest player of the screen plays.
 last_played() { grep -o "\[PlayerScreen\] Player [0-9]* on .*" "$E2E_WORK/app.log" | tail -1 | sed 's/.* on //'; }
-# Waits until the newest player reports playback, then until the controls have hidden (3 s).
-wait_playing() {
+# played_next COUNT PREVIOUS SHOT: waits for the screen's COUNT-th player, checks that it plays
+# another entry than PREVIOUS, waits for its playback and for the controls to hide (3 s), shows them
+# again with Down and keeps a screenshot. Sets $played to the entry it plays.
+played_next() {
+  wait_lines "\[PlayerScreen\] Player [0-9]* on" "$1" 15
+  played=$(last_played)
+  [ "$played" != "$2" ] || { echo "the same entry plays again: $played"; return 1; }
   wait_lines "\[PlayerScreen\] Playing" "$1" 30
   sleep 3.5
+  key Down
+  shot "$3"
 }
 
 e2e_main() {
@@ -42,20 +49,13 @@ e2e_main() {
   shot 01-film-page
   key Return
   wait_for "\[PlayerScreen\] Opened" 10
-  wait_playing 1
-  first=$(last_played)
-  # Hidden controls: Down shows them, Down again reaches the buttons, Up climbs over the seek bar
-  # to the chips, Right moves to the next copy, Enter plays it.
-  key Down
-  shot 02-film-playing
+  played_next 1 "" 02-film-playing
+  first=$played
+  # The controls are shown: Down reaches the buttons, Up climbs over the seek bar to the chips,
+  # Right moves to the next copy, Enter plays it.
   key Down Up Up Right Return
-  wait_lines "\[PlayerScreen\] Player [0-9]* on" 2 10
-  second=$(last_played)
-  [ "$second" != "$first" ] || { echo "the chip played the same copy: $second"; return 1; }
-  wait_playing 2
-  key Down
-  shot 03-other-copy-playing
-  echo "copies: '$first' then '$second'"
+  played_next 2 "$first" 03-other-copy-playing
+  echo "copies: '$first' then '$played'"
 
   # Back to the page, then to the results; Up to the chips and the field, a series.
   key Escape
@@ -71,33 +71,21 @@ e2e_main() {
   sleep 3
   shot 04-series-page
   key Down Return
-  wait_lines "\[PlayerScreen\] Opened" 2 10
-  wait_playing 3
-  episode1=$(last_played)
-  key Down
-  shot 05-episode-playing
+  played_next 3 "$played" 05-episode-playing
+  episode1=$played
 
   # "Próximo episódio": Down to the buttons, Right from play/pause to it.
   key Down Right Return
-  wait_lines "\[PlayerScreen\] Player [0-9]* on" 4 10
-  episode2=$(last_played)
-  [ "$episode2" != "$episode1" ] || { echo "next episode played the same: $episode2"; return 1; }
-  wait_playing 4
-  key Down
-  shot 06-next-episode-playing
+  played_next 4 "$episode1" 06-next-episode-playing
+  episode2=$played
 
   # "Episódios": the picker opens on the episode playing; Down and Enter play the one after.
   key Down Right Right Return
   sleep 1
   shot 07-picker
   key Down Return
-  wait_lines "\[PlayerScreen\] Player [0-9]* on" 5 10
-  episode3=$(last_played)
-  [ "$episode3" != "$episode2" ] || { echo "the picker played the same: $episode3"; return 1; }
-  wait_playing 5
-  key Down
-  shot 08-picked-episode-playing
-  echo "episodes: '$episode1', '$episode2', '$episode3'"
+  played_next 5 "$episode2" 08-picked-episode-playing
+  echo "episodes: '$episode1', '$episode2', '$played'"
 
   key Escape
   sleep 1
