@@ -1,6 +1,11 @@
 // The full-window player against VLC's own command-line player (cvlc) on the same demo movie, with the
 // same options, in the same run: from opening the screen to the first moving picture, and the CPU
 // share while a 1080p movie plays.
+//
+// Like for like: our clock starts when the screen is made, with libVLC already loaded by the app;
+// cvlc's starts at its process start, so its own start-up (to the creation of its input, read from
+// its verbose log in the same round) is taken off. Both pictures are timed as they are handed over:
+// ours when the UI thread receives them, cvlc's as its raw-video output writes them into a pipe.
 #include "media/vlc_engine.h"
 #include "media/vlc_player.h"
 #include "support/bench_support.h"
@@ -22,7 +27,7 @@ using namespace CvlcBench;
 
 namespace {
 
-constexpr int rounds = 5;
+constexpr int rounds = 9;
 constexpr qint64 i420Frame360p = 640 * 360 * 3 / 2;
 
 QVariantMap movieEntry(const QString &url)
@@ -53,8 +58,8 @@ StartTimes screenStart(QQuickView &view, const QString &url, double &createdMs)
     }
     item->setParentItem(view.contentItem());
     createdMs = elapsedMs(clock);
-    const auto *controller = screen->property("playback").value<PlayerScreenController *>();
-    recordStart(controller->player(), clock, times);
+    auto *controller = screen->property("playback").value<PlayerScreenController *>();
+    recordStart(controller->controls()->player(), clock, times);
     runLoopUntil([&] { return times.complete(); }, giveUpMs);
     return times;
 }
@@ -65,8 +70,9 @@ double controllerCpuShare(const QString &url)
     controller.setChannel(movieEntry(url));
     controller.start();
     int pictures = 0;
-    QObject::connect(controller.player(), &VlcPlayer::frameChanged, [&] { ++pictures; });
-    return ourCpuShare([&] { return controller.hasStarted() && !controller.isBuffering() && pictures > 0; });
+    QObject::connect(controller.controls()->player(), &VlcPlayer::frameChanged, [&] { ++pictures; });
+    return ourCpuShare(
+        [&] { return controller.hasStarted() && !controller.controls()->isBuffering() && pictures > 0; });
 }
 
 } // namespace
@@ -92,31 +98,42 @@ int main(int argc, char *argv[])
     const QString movie = provider.url(QStringLiteral("/movie/demo/demo123/1.mp4"));
     const QString fullHd = provider.url(QStringLiteral("/movie/demo/demo123/343.mp4"));
 
-    std::printf("libVLC %s, demo movies on loopback, standard options, median of %d rounds\n",
+    std::printf("libVLC %s, demo movies on loopback, standard options, %d rounds after a warm-up "
+                "(median and worst)\n",
                 qPrintable(VlcEngine::version()), rounds);
-    std::vector<double> created, ourPicture, ourMoving, cvlcPicture, cvlcMoving;
-    for (int round = 0; round < rounds; ++round) {
+    std::vector<double> created, ourPicture, ourMoving, cvlcStartup, cvlcPicture, cvlcMoving, ratios;
+    for (int round = -1; round < rounds; ++round) {
         double createdMs = 0;
         const StartTimes ours = screenStart(view, movie, createdMs);
         const StartTimes theirs = cvlcStart(movie, dir, i420Frame360p);
-        if (ours.movingMs < 0 || theirs.movingMs < 0) {
+        if (ours.movingMs < 0 || theirs.movingMs < 0 || theirs.inputMs < 0) {
             std::printf("round %d incomplete (ours %.0f ms, cvlc %.0f ms)\n", round, ours.movingMs,
                         theirs.movingMs);
             continue;
         }
+        if (round < 0)
+            continue; // the first screen also compiles the player's QML
+        const double theirMoving = theirs.movingMs - theirs.inputMs;
         created.push_back(createdMs);
         ourPicture.push_back(ours.pictureMs);
         ourMoving.push_back(ours.movingMs);
-        cvlcPicture.push_back(theirs.pictureMs);
-        cvlcMoving.push_back(theirs.movingMs);
+        cvlcStartup.push_back(theirs.inputMs);
+        cvlcPicture.push_back(theirs.pictureMs - theirs.inputMs);
+        cvlcMoving.push_back(theirMoving);
+        ratios.push_back(ours.movingMs / std::max(1.0, theirMoving));
     }
-    Bench::print("open PlayerScreen -> screen made (player opened)", median(created), "ms");
-    Bench::print("open PlayerScreen -> first picture", median(ourPicture), "ms");
-    Bench::print("cvlc start -> first picture", median(cvlcPicture), "ms");
-    Bench::print("open PlayerScreen -> first moving picture", median(ourMoving), "ms");
-    Bench::print("cvlc start -> first moving picture", median(cvlcMoving), "ms");
-    Bench::print("moving picture ratio PlayerScreen / cvlc (goal <= 1.1)",
-                 median(ourMoving) / std::max(1.0, median(cvlcMoving)), "x");
+    const auto printSpread = [](const QString &label, const std::vector<double> &values, const char *unit) {
+        Bench::print(qPrintable(label + QStringLiteral(", median")), median(values), unit);
+        Bench::print(qPrintable(label + QStringLiteral(", worst")), worst(values), unit);
+    };
+    printSpread(QStringLiteral("open PlayerScreen -> screen made (player opened)"), created, "ms");
+    printSpread(QStringLiteral("cvlc process start -> its input created (taken off)"), cvlcStartup, "ms");
+    printSpread(QStringLiteral("open PlayerScreen -> first picture"), ourPicture, "ms");
+    printSpread(QStringLiteral("cvlc input created -> first picture"), cvlcPicture, "ms");
+    printSpread(QStringLiteral("open PlayerScreen -> first moving picture"), ourMoving, "ms");
+    printSpread(QStringLiteral("cvlc input created -> first moving picture"), cvlcMoving, "ms");
+    printSpread(QStringLiteral("moving picture ratio PlayerScreen / cvlc per round (goal <= 1.1)"), ratios,
+                "x");
 
     const double ourShare = controllerCpuShare(fullHd);
     const double rgbShare = cvlcCpuShare(fullHd, rgbPictureOutput(), dir);

@@ -6,14 +6,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +29,7 @@ constexpr int cpuWindowMs = 10000;
 
 struct StartTimes
 {
+    double inputMs = -1; // cvlc only: process start → its input begins (the process's own start-up)
     double bufferedMs = -1; // open → buffering 100 %
     double pictureMs = -1; // open → first picture handed over (libVLC shows one still picture early)
     double movingMs = -1; // open → the second picture: the picture moves
@@ -42,6 +45,11 @@ inline double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+inline double worst(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
 // Records on times when player reports buffering 100 % and hands over its first and second pictures,
@@ -113,17 +121,68 @@ inline void finish(QProcess *process)
     delete process;
 }
 
-// cvlc: from process start to its "Stream buffering done" line (the same moment libVLC reports 100 %)
-// and to the first and second pictures its raw-video output writes to a file. frameBytes: the size
-// of one I420 picture of the stream.
+// cvlc's options: ours, and no file name drawn over the picture, as our players never draw it.
+inline QStringList cvlcOptions()
+{
+    return VlcEngine::standardOptions() + QStringList {QStringLiteral("--no-video-title-show")};
+}
+
+// The raw pictures cvlc writes to a file, watched from a thread of its own that looks at the file's
+// size every 0.2 ms: the moment the first and the second picture begin to arrive is taken as cvlc
+// writes them, not when the event loop comes round (two pictures could land within one of its polls).
+class PictureWatch
+{
+public:
+    PictureWatch(const QString &path, const QElapsedTimer &clock, qint64 frameBytes)
+        : m_path(QFile::encodeName(path))
+    {
+        QFile::remove(path);
+        m_watcher = std::thread([this, &clock, frameBytes] { watch(clock, frameBytes); });
+    }
+    ~PictureWatch()
+    {
+        m_stop = true;
+        m_watcher.join();
+    }
+    double firstMs() const { return m_firstMs; }
+    double secondMs() const { return m_secondMs; }
+
+private:
+    void watch(const QElapsedTimer &clock, qint64 frameBytes)
+    {
+        while (!m_stop && m_secondMs < 0) {
+            struct stat file
+            {
+            };
+            if (::stat(m_path.constData(), &file) == 0) {
+                if (file.st_size > 0 && m_firstMs < 0)
+                    m_firstMs = elapsedMs(clock);
+                if (file.st_size > frameBytes)
+                    m_secondMs = elapsedMs(clock);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    std::atomic<double> m_firstMs = -1;
+    std::atomic<double> m_secondMs = -1;
+    std::thread m_watcher;
+};
+
+// cvlc: from process start to its input's creation (the end of its own start-up: libVLC, audio
+// output, interfaces), to its "Stream buffering done" line (the same moment libVLC reports 100 %) and
+// to the first and second pictures its raw-video output writes. frameBytes: the size of one I420
+// picture of the stream. Subtract inputMs to compare with a player that is already running.
 inline StartTimes cvlcStart(const QString &url, const QTemporaryDir &dir, qint64 frameBytes)
 {
     const QString pictures = dir.filePath(QStringLiteral("pictures.yuv"));
-    QFile::remove(pictures);
     StartTimes times;
     QElapsedTimer clock;
     clock.start();
-    QProcess *process = startCvlc(VlcEngine::standardOptions()
+    PictureWatch watch(pictures, clock, frameBytes);
+    QProcess *process = startCvlc(cvlcOptions()
                                       + QStringList {QStringLiteral("-vv"), QStringLiteral("--vout=yuv"),
                                                      QStringLiteral("--yuv-chroma=I420"),
                                                      QStringLiteral("--yuv-file=") + pictures, url},
@@ -131,21 +190,19 @@ inline StartTimes cvlcStart(const QString &url, const QTemporaryDir &dir, qint64
     QByteArray log;
     QObject::connect(process, &QProcess::readyReadStandardError, [&] {
         log += process->readAllStandardError();
+        if (times.inputMs < 0 && log.contains("main input debug: Creating an input for"))
+            times.inputMs = elapsedMs(clock);
         if (times.bufferedMs < 0 && log.contains("Stream buffering done"))
             times.bufferedMs = elapsedMs(clock);
         log = log.right(200);
     });
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const qint64 written = QFileInfo(pictures).size();
-        if (times.pictureMs < 0 && written > 0)
-            times.pictureMs = elapsedMs(clock);
-        if (times.movingMs < 0 && written > frameBytes)
-            times.movingMs = elapsedMs(clock);
-    });
-    poll.start(1);
-    runLoopUntil([&] { return times.complete(); }, giveUpMs);
+    runLoopUntil(
+        [&] {
+            times.pictureMs = watch.firstMs();
+            times.movingMs = watch.secondMs();
+            return times.complete() && times.inputMs >= 0;
+        },
+        giveUpMs);
     finish(process);
     return times;
 }
@@ -184,9 +241,8 @@ inline double ourCpuShare(const std::function<bool()> &started)
 
 inline double cvlcCpuShare(const QString &url, const QStringList &output, const QTemporaryDir &dir)
 {
-    QProcess *process = startCvlc(VlcEngine::standardOptions() + QStringList {QStringLiteral("-vv")} + output
-                                      + QStringList {url},
-                                  dir.path());
+    QProcess *process = startCvlc(
+        cvlcOptions() + QStringList {QStringLiteral("-vv")} + output + QStringList {url}, dir.path());
     QByteArray log;
     bool buffered = false;
     QObject::connect(process, &QProcess::readyReadStandardError, [&] {

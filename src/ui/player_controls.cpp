@@ -10,7 +10,7 @@ PlayerControls::PlayerControls(QObject *parent)
     : QObject(parent)
 {
     m_overlayTimer.setSingleShot(true);
-    connect(&m_overlayTimer, &QTimer::timeout, this, [this] { setOverlayVisible(false); });
+    connect(&m_overlayTimer, &QTimer::timeout, this, &PlayerControls::hideOverlay);
 }
 
 PlayerControls::~PlayerControls()
@@ -103,6 +103,20 @@ void PlayerControls::pinOverlay()
 {
     m_overlayTimer.stop();
     setOverlayVisible(true);
+}
+
+void PlayerControls::hideOverlay()
+{
+    m_overlayTimer.stop();
+    setOverlayVisible(false);
+}
+
+void PlayerControls::toggleOverlay()
+{
+    if (m_overlayVisible)
+        hideOverlay();
+    else
+        showOverlay();
 }
 
 void PlayerControls::setOverlayVisible(bool visible)

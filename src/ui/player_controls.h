@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void showOverlay();
     // Shows the overlay with no hide timer (until the next showOverlay()).
     Q_INVOKABLE void pinOverlay();
+    Q_INVOKABLE void hideOverlay();
+    // A tap on the picture: hides a shown overlay, shows a hidden one with its hide timer.
+    Q_INVOKABLE void toggleOverlay();
 
 signals:
     void volumeChanged();

@@ -64,7 +64,7 @@ Item {
         function open(args) {
             screen = Navigation.openPlayer(args)
             verify(screen)
-            tryVerify(() => screen.playback.isPlaying && screen.playback.hasStarted, 60000)
+            tryVerify(() => screen.controls.isPlaying && screen.playback.hasStarted, 60000)
             return screen
         }
         function focused() { return root.Window.window.activeFocusItem }
@@ -90,19 +90,26 @@ Item {
             compare(focused().objectName, "seekBar")
             keyClick(Qt.Key_Up)
             compare(focused().objectName, "variantChip0")
-            const firstPlayer = screen.playback.player.id
+            const firstPlayer = screen.controls.player.id
             keyClick(Qt.Key_Right)
             compare(focused().objectName, "variantChip1")
             keyClick(Qt.Key_Return)
             compare(screen.playback.currentVariantIndex, 1)
             verify(findChild(screen, "variantChip1").current)
-            compare(screen.playback.player.id, firstPlayer + 1)
-            tryVerify(() => screen.playback.isPlaying, 60000)
+            compare(screen.controls.player.id, firstPlayer + 1)
+            tryVerify(() => screen.controls.isPlaying, 60000)
             shot("movie_variant_switched")
 
             // Enter on the copy already playing changes nothing.
             keyClick(Qt.Key_Return)
-            compare(screen.playback.player.id, firstPlayer + 1)
+            compare(screen.controls.player.id, firstPlayer + 1)
+
+            // Hidden controls keep no focus: Enter toggles playback instead of choosing a chip.
+            screen.controls.hideOverlay()
+            compare(focused().objectName, "pictureKeys")
+            keyClick(Qt.Key_Return)
+            verify(screen.playback.userPaused)
+            compare(screen.playback.currentVariantIndex, 1)
 
             keyClick(Qt.Key_Escape)
             tryCompare(Navigation, "depth", 1)
@@ -113,18 +120,18 @@ Item {
             open({ channel: movie(3, "Filme") })
             verify(!findChild(screen, "variantChips").visible)
             tryVerify(() => screen.playback.duration > 0, 30000)
-            testEnvironment.setIntervalScale(0.01)
-            screen.playback.toggleControls() // hide
-            verify(!screen.playback.controlsVisible)
+            // A hide timer of 0.9 s: long enough to see the controls shown by the key, short for the test.
+            testEnvironment.setIntervalScale(0.3)
+            screen.controls.hideOverlay()
             const before = screen.playback.position
             keyClick(Qt.Key_Right)
-            verify(screen.playback.controlsVisible)
+            verify(screen.controls.overlayVisible)
             verify(screen.playback.position >= before + 9000)
-            tryVerify(() => !screen.playback.controlsVisible, 3000)
+            tryVerify(() => !screen.controls.overlayVisible, 3000)
             keyClick(Qt.Key_Space)
-            tryVerify(() => !screen.playback.isPlaying && screen.playback.userPaused, 10000)
+            tryVerify(() => !screen.controls.isPlaying && screen.playback.userPaused, 10000)
             keyClick(Qt.Key_Space)
-            tryVerify(() => screen.playback.isPlaying, 10000)
+            tryVerify(() => screen.controls.isPlaying, 10000)
         }
 
         function test_episodePickerByKeys() {
@@ -165,14 +172,14 @@ Item {
             compare(screen.playback.seriesEpisodeIndex, 1)
             compare(findChild(screen, "playerEpisodeLabel").text, "T1 · E2")
             compare(screen.playback.currentName, "Capítulo 2")
-            tryVerify(() => screen.playback.isPlaying, 60000)
+            tryVerify(() => screen.controls.isPlaying, 60000)
 
             // Next episode from the last of season 1 goes to season 2.
             screen.playback.selectEpisode(1, 2)
             findChild(screen, "nextEpisodeButton").forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(findChild(screen, "playerEpisodeLabel").text, "T2 · E1")
-            tryVerify(() => screen.playback.isPlaying, 60000)
+            tryVerify(() => screen.controls.isPlaying, 60000)
             shot("series_next_season")
         }
 

@@ -99,7 +99,8 @@ QVariantMap episodeEntry(const XtreamSeriesInfo &info, int season, int index)
 
 bool waitForPlaying(const PlayerScreenController &controller)
 {
-    return QTest::qWaitFor([&] { return controller.isPlaying() && controller.hasStarted(); }, playbackWaitMs);
+    return QTest::qWaitFor([&] { return controller.controls()->isPlaying() && controller.hasStarted(); },
+                           playbackWaitMs);
 }
 
 } // namespace
@@ -184,11 +185,11 @@ void TestPlayerScreen::sameChipDoesNothing()
     controller.setVariants(variants);
     controller.setProperty("variantIndex", 1);
     controller.start();
-    VlcPlayer *first = controller.player();
-    QSignalSpy players(&controller, &PlayerScreenController::playerChanged);
+    VlcPlayer *first = controller.controls()->player();
+    QSignalSpy players(controller.controls(), &PlayerControls::playerChanged);
     controller.switchVariant(1);
     QCOMPARE(players.count(), 0);
-    QCOMPARE(controller.player(), first);
+    QCOMPARE(controller.controls()->player(), first);
 }
 
 void TestPlayerScreen::otherChipLoadsANewPlayer()
@@ -199,11 +200,11 @@ void TestPlayerScreen::otherChipLoadsANewPlayer()
     controller.setVariants(variants);
     controller.start();
     QVERIFY(waitForPlaying(controller));
-    const QPointer<VlcPlayer> first = controller.player();
+    const QPointer<VlcPlayer> first = controller.controls()->player();
     const int firstId = first->id();
     controller.switchVariant(1);
     QVERIFY(first.isNull() || first->isDisposed());
-    QCOMPARE(controller.player()->id(), firstId + 1);
+    QCOMPARE(controller.controls()->player()->id(), firstId + 1);
     QCOMPARE(controller.currentChannelMap().value("stream_url").toString(), movieUrl(2));
     QCOMPARE(controller.position(), qint64(0));
     QVERIFY(waitForPlaying(controller));
@@ -238,10 +239,10 @@ void TestPlayerScreen::nextEpisode()
     controller.setProperty("episodeIndex", index);
     controller.start();
     QCOMPARE(controller.hasNextEpisode(), hasNext);
-    const int playerId = controller.player()->id();
+    const int playerId = controller.controls()->player()->id();
     controller.playNextEpisode();
     QCOMPARE(controller.episodeLabel(), afterNext);
-    QCOMPARE(controller.player()->id() != playerId, hasNext);
+    QCOMPARE(controller.controls()->player()->id() != playerId, hasNext);
     if (hasNext) {
         QCOMPARE(controller.isSeries(), true);
         QVERIFY(controller.currentName().startsWith(QStringLiteral("Episódio")));
@@ -331,7 +332,7 @@ void TestPlayerScreen::dragKeepsTheThumb()
     controller.start();
     QVERIFY(QTest::qWaitFor([&] { return controller.duration() > 0 && controller.position() > 0; },
                             playbackWaitMs));
-    QSignalSpy reports(controller.player(), &VlcPlayer::positionChanged);
+    QSignalSpy reports(controller.controls()->player(), &VlcPlayer::positionChanged);
     controller.beginDrag();
     controller.dragTo(30'000);
     QVERIFY(QTest::qWaitFor([&] { return reports.count() >= 3; }, playbackWaitMs));
@@ -359,7 +360,7 @@ void TestPlayerScreen::nowWatchingFromFirstFrameToClose()
         controller.switchVariant(1);
         controller.reportNowWatching();
         QCOMPARE(provider.nowWatchingName(), QStringLiteral("Filme A"));
-        QPointer<VlcPlayer> player = controller.player();
+        QPointer<VlcPlayer> player = controller.controls()->player();
         QVERIFY(player);
         // Going away without close(): the destructor releases everything.
     }
@@ -384,7 +385,7 @@ void TestPlayerScreen::deadLiveStreamGivesUpAfterFiveAttempts()
              (QStringList {"Reconectando... (1/5)", "Reconectando... (2/5)", "Reconectando... (3/5)",
                            "Reconectando... (4/5)", "Reconectando... (5/5)"}));
     QCOMPARE(controller.reconnectAttempts(), 5);
-    QCOMPARE(controller.isPlaying(), false);
+    QCOMPARE(controller.controls()->isPlaying(), false);
 
     // "Tentar novamente" starts a new round at 1/5; with the stream back, playback resumes.
     QVERIFY(clearFaults(*m_demo));
@@ -406,7 +407,7 @@ void TestPlayerScreen::pausedLiveChannelNeverReconnects()
     QVERIFY(waitForPlaying(controller));
     controller.togglePlayPause();
     QVERIFY(controller.userPaused());
-    QVERIFY(QTest::qWaitFor([&] { return !controller.isPlaying(); }, playbackWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !controller.controls()->isPlaying(); }, playbackWaitMs));
     QTest::qWait(2000); // several stall and reconnect intervals at this scale
     QCOMPARE(controller.reconnectAttempts(), 0);
     QVERIFY(!controller.reconnecting());
@@ -428,7 +429,7 @@ void TestPlayerScreen::droppedLiveStreamReconnects()
     QVERIFY(waitForPlaying(controller));
     QVERIFY(QTest::qWaitFor([&] { return highestAttempt >= 1; }, playbackWaitMs));
     QVERIFY(waitForPlaying(controller));
-    QVERIFY(QTest::qWaitFor([&] { return !controller.reconnecting() && controller.isPlaying(); },
+    QVERIFY(QTest::qWaitFor([&] { return !controller.reconnecting() && controller.controls()->isPlaying(); },
                             playbackWaitMs));
     QCOMPARE(controller.reconnectAttempts(), 0);
     QVERIFY(!controller.showGiveUp());

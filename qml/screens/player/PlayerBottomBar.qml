@@ -118,8 +118,8 @@ Item {
             PlayerIconButton {
                 id: playPause
                 objectName: "playPauseButton"
-                iconName: bar.playback.isPlaying ? "pause" : "play_arrow"
-                toolTipText: bar.playback.isPlaying ? "Pausar" : "Reproduzir"
+                iconName: bar.playback.controls.isPlaying ? "pause" : "play_arrow"
+                toolTipText: bar.playback.controls.isPlaying ? "Pausar" : "Reproduzir"
                 onClicked: bar.playback.togglePlayPause()
             }
             LiveBadge {
@@ -153,14 +153,14 @@ Item {
             Slider {
                 id: volumeSlider
                 objectName: "volumeSlider"
-                visible: bar.playback.volumeSliderVisible
+                visible: bar.playback.controls.volumeSliderVisible
                 Layout.preferredWidth: 100
                 from: 0
                 to: 1
                 stepSize: 0.1
-                value: bar.playback.volume
+                value: bar.playback.controls.volume
                 focusPolicy: Qt.StrongFocus
-                onMoved: bar.playback.volume = value
+                onMoved: bar.playback.controls.volume = value
                 // At either end the arrow leaves the slider for the next button.
                 Keys.onPressed: event => {
                     if ((event.key === Qt.Key_Left && value <= from) || (event.key === Qt.Key_Right && value >= to)) {
@@ -175,9 +175,9 @@ Item {
             }
             PlayerIconButton {
                 objectName: "volumeButton"
-                iconName: bar.playback.volume === 0 ? "volume_off" : "volume_up"
+                iconName: bar.playback.controls.volume === 0 ? "volume_off" : "volume_up"
                 toolTipText: "Volume"
-                onClicked: bar.playback.toggleVolumeSlider()
+                onClicked: bar.playback.controls.toggleVolumeSlider()
             }
             PlayerIconButton {
                 objectName: "fullscreenButton"

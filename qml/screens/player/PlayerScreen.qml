@@ -31,6 +31,7 @@ FocusScope {
     property int episodeIndex: 0
     property var episodeDetails: ({})
     readonly property alias playback: controller
+    readonly property PlayerControls controls: controller.controls
     readonly property alias picker: pickerSheet
 
     function close() {
@@ -39,7 +40,8 @@ FocusScope {
         Navigation.pop()
     }
     function openPicker() {
-        controller.pickerOpened()
+        // The picker holds the controls while open; closing it starts their hide timer again.
+        controls.pinOverlay()
         pickerSheet.open()
     }
 
@@ -75,9 +77,15 @@ FocusScope {
             _focusRow(rows[target])
     }
 
+    // The picture takes the keys while no control has the focus (hidden controls keep none). Giving
+    // the focus to the screen itself would hand it back to the control that had it last.
+    function focusPicture() {
+        pictureKeys.forceActiveFocus()
+    }
+
     function _togglePlayback() {
         controller.togglePlayPause()
-        controller.showControls()
+        controls.showOverlay()
     }
 
     Keys.onPressed: event => {
@@ -99,15 +107,15 @@ FocusScope {
         if (!arrow)
             return
         event.accepted = true
-        if (!controller.controlsVisible) {
-            controller.showControls()
+        if (!controls.overlayVisible) {
+            controls.showOverlay()
             if (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
                 controller.seekBy(event.key === Qt.Key_Left ? -10000 : 10000)
             return
         }
         if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
             _moveRow(event.key === Qt.Key_Up ? -1 : 1)
-        else if (screen.activeFocus)
+        else if (pictureKeys.activeFocus)
             bottomBar.focusRow(bottomBar.buttonRow)
     }
 
@@ -121,16 +129,19 @@ FocusScope {
         episodeIndex: screen.episodeIndex
         provider: PlaylistProvider
         window: screen.Window.window
-        onControlsVisibleChanged: {
+    }
+    Connections {
+        target: screen.controls
+        function onOverlayVisibleChanged() {
             // Hidden controls keep no focus: the screen takes the keys until they show again.
-            if (!controlsVisible && !pickerSheet.visible)
-                screen.forceActiveFocus()
+            if (!screen.controls.overlayVisible && !pickerSheet.visible)
+                screen.focusPicture()
         }
     }
 
     Component.onCompleted: {
         controller.start()
-        screen.forceActiveFocus()
+        screen.focusPicture()
         console.log("[PlayerScreen] Opened " + controller.currentName)
     }
     // What is watched is told once the screen's first frame is out.
@@ -151,12 +162,18 @@ FocusScope {
     VlcVideoView {
         objectName: "playerPicture"
         anchors.fill: parent
-        visible: controller.player !== null
-        player: controller.player
+        visible: screen.controls.player !== null
+        player: screen.controls.player
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: controller.toggleControls()
+        onClicked: screen.controls.toggleOverlay()
+    }
+    // Keys it gets go on to the screen's own handler.
+    Item {
+        id: pictureKeys
+        objectName: "pictureKeys"
+        focus: true
     }
 
     // Spinner (with the reconnect text while reconnecting).
@@ -164,7 +181,7 @@ FocusScope {
         anchors.centerIn: parent
         spacing: 14
         visible: !controller.showGiveUp
-                 && (controller.player === null || controller.reconnecting || controller.isBuffering)
+                 && (screen.controls.player === null || controller.reconnecting || screen.controls.isBuffering)
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 56
@@ -185,14 +202,14 @@ FocusScope {
         visible: controller.showGiveUp
         onRetry: {
             controller.retry()
-            screen.forceActiveFocus()
+            screen.focusPicture()
         }
     }
 
     PlayerTopBar {
         id: topBar
         width: parent.width
-        visible: controller.controlsVisible
+        visible: screen.controls.overlayVisible
         playback: controller
         onBackRequested: screen.close()
     }
@@ -200,7 +217,7 @@ FocusScope {
         id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: controller.controlsVisible
+        visible: screen.controls.overlayVisible
         playback: controller
         onCloseRequested: screen.close()
         onEpisodesRequested: screen.openPicker()
@@ -218,11 +235,14 @@ FocusScope {
             controller.selectEpisode(season, index)
         }
         onClosed: {
-            controller.pickerClosed()
-            if (controller.controlsVisible)
+            // A picker closed with the screen finds the player released: nothing to show again.
+            if (screen.controls.player === null)
+                return
+            screen.controls.showOverlay()
+            if (screen.controls.overlayVisible)
                 bottomBar.episodesButton.forceActiveFocus()
             else
-                screen.forceActiveFocus()
+                screen.focusPicture()
         }
     }
 }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr auto stallInterval = 10s;
 constexpr auto reconnectDelay = 3s;
-constexpr auto controlsHideInterval = 3s;
 
 // A map that is not a catalogue entry plays nothing rather than taking the screen down.
 Channel channelFromMap(const QVariantMap &map)
@@ -40,10 +39,8 @@ PlayerScreenController::PlayerScreenController(QObject *parent)
 {
     m_stallTimer.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
-    m_hideTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &PlayerScreenController::onStall);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &PlayerScreenController::reopen);
-    connect(&m_hideTimer, &QTimer::timeout, this, [this] { setControlsVisible(false); });
 }
 
 PlayerScreenController::~PlayerScreenController()
@@ -192,8 +189,7 @@ void PlayerScreenController::start()
     m_season = m_seasonArgument;
     m_episodeIndex = m_episodeArgument;
     loadMedia(m_channel);
-    setControlsVisible(true);
-    m_hideTimer.start(Intervals::scaled(controlsHideInterval));
+    m_controls.showOverlay();
 }
 
 void PlayerScreenController::reportNowWatching()
@@ -211,7 +207,7 @@ void PlayerScreenController::close()
     m_disposed = true;
     m_stallTimer.stop();
     m_reconnectTimer.stop();
-    m_hideTimer.stop();
+    m_controls.hideOverlay();
     releasePlayer();
     if (m_fullscreen) {
         setFullscreen(false);
@@ -275,8 +271,6 @@ void PlayerScreenController::loadMedia(const Channel &entry)
     m_hasStarted = false;
     m_reconnectAttempts = 0;
     m_reconnecting = false;
-    m_isPlaying = false;
-    m_isBuffering = false;
     m_userPaused = false;
     emit currentChanged();
     emit positionChanged();
@@ -287,34 +281,29 @@ void PlayerScreenController::loadMedia(const Channel &entry)
 
 void PlayerScreenController::createPlayer()
 {
-    m_player = new VlcPlayer(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions(), this);
-    connect(m_player, &VlcPlayer::playbackChanged, this, &PlayerScreenController::onPlayback);
-    connect(m_player, &VlcPlayer::bufferingChanged, this, &PlayerScreenController::onBuffering);
+    auto *player = new VlcPlayer(VlcEngine::nextPlayerScreenId(), VlcEngine::standardOptions());
+    m_controls.attach(player);
+    connect(player, &VlcPlayer::playbackChanged, this, &PlayerScreenController::onPlayback);
     if (!isLive())
-        connect(m_player, &VlcPlayer::positionChanged, this, &PlayerScreenController::onPosition);
-    m_player->open(m_current.streamUrl);
-    m_player->setVolume(m_volume);
+        connect(player, &VlcPlayer::positionChanged, this, &PlayerScreenController::onPosition);
+    qCDebug(lcPlayerScreen).noquote() << "[PlayerScreen] Player" << player->id() << "on" << m_current.name;
+    m_controls.openMedia(m_current.streamUrl);
     if (isLive())
         m_stallTimer.start(Intervals::scaled(stallInterval));
-    emit playerChanged();
 }
 
 void PlayerScreenController::releasePlayer()
 {
-    if (!m_player)
-        return;
-    VlcPlayer *player = m_player;
-    m_player = nullptr;
-    discardPlayer(player, this);
-    emit playerChanged();
+    m_controls.release();
 }
 
 void PlayerScreenController::onPlayback(bool playing)
 {
     if (m_disposed)
         return;
-    m_isPlaying = playing;
     if (playing) {
+        if (!m_hasStarted)
+            qCDebug(lcPlayerScreen).noquote() << "[PlayerScreen] Playing" << m_current.name;
         m_hasStarted = true;
         m_stallTimer.stop();
         m_reconnectAttempts = 0;
@@ -322,17 +311,6 @@ void PlayerScreenController::onPlayback(bool playing)
     } else if (isLive() && m_hasStarted && !m_userPaused && !m_reconnecting) {
         scheduleReconnect();
     }
-    emit playbackChanged();
-}
-
-void PlayerScreenController::onBuffering(double percent)
-{
-    if (m_disposed)
-        return;
-    const bool buffering = VlcPlayer::isBufferingPercent(percent);
-    if (buffering == m_isBuffering)
-        return;
-    m_isBuffering = buffering;
     emit playbackChanged();
 }
 
@@ -377,9 +355,9 @@ void PlayerScreenController::scheduleReconnect()
 
 void PlayerScreenController::reopen()
 {
-    if (m_disposed || !m_player)
+    if (m_disposed || !m_controls.player())
         return;
-    m_player->open(m_current.streamUrl);
+    m_controls.openMedia(m_current.streamUrl);
     m_stallTimer.start(Intervals::scaled(stallInterval));
 }
 
@@ -404,51 +382,11 @@ void PlayerScreenController::retry()
 
 void PlayerScreenController::togglePlayPause()
 {
-    if (!m_player)
+    if (!m_controls.player())
         return;
-    if (m_isPlaying) {
-        m_userPaused = true;
-        m_player->pause();
-    } else {
-        m_userPaused = false;
-        m_player->play();
-    }
+    m_userPaused = m_controls.isPlaying();
+    m_controls.togglePlayPause();
     emit playbackChanged();
-}
-
-void PlayerScreenController::toggleControls()
-{
-    setControlsVisible(!m_controlsVisible);
-}
-
-void PlayerScreenController::showControls()
-{
-    setControlsVisible(true);
-}
-
-void PlayerScreenController::pickerOpened()
-{
-    m_hideTimer.stop();
-}
-
-void PlayerScreenController::pickerClosed()
-{
-    if (!m_disposed)
-        m_hideTimer.start(Intervals::scaled(controlsHideInterval));
-}
-
-void PlayerScreenController::setControlsVisible(bool visible)
-{
-    if (m_disposed)
-        return;
-    if (visible)
-        m_hideTimer.start(Intervals::scaled(controlsHideInterval));
-    else
-        m_hideTimer.stop();
-    if (visible == m_controlsVisible)
-        return;
-    m_controlsVisible = visible;
-    emit controlsVisibleChanged();
 }
 
 void PlayerScreenController::beginDrag()
@@ -472,34 +410,17 @@ void PlayerScreenController::endDrag(qreal positionMs)
     m_isDragging = false;
     m_position = qint64(std::llround(positionMs));
     emit positionChanged();
-    if (m_player)
-        m_player->seek(m_position);
+    if (m_controls.player())
+        m_controls.player()->seek(m_position);
 }
 
 void PlayerScreenController::seekBy(qint64 deltaMs)
 {
-    if (!m_player || isLive() || m_duration <= 0 || m_isDragging)
+    if (!m_controls.player() || isLive() || m_duration <= 0 || m_isDragging)
         return;
     m_position = std::clamp<qint64>(m_position + deltaMs, 0, m_duration);
     emit positionChanged();
-    m_player->seek(m_position);
-}
-
-void PlayerScreenController::setVolume(qreal volume)
-{
-    volume = std::clamp<qreal>(volume, 0.0, 1.0);
-    if (volume == m_volume)
-        return;
-    m_volume = volume;
-    if (m_player)
-        m_player->setVolume(volume);
-    emit volumeChanged();
-}
-
-void PlayerScreenController::toggleVolumeSlider()
-{
-    m_volumeSliderVisible = !m_volumeSliderVisible;
-    emit volumeChanged();
+    m_controls.player()->seek(m_position);
 }
 
 void PlayerScreenController::toggleFullscreen()

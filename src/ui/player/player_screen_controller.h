@@ -2,6 +2,7 @@
 
 #include "models/channel.h"
 #include "models/xtream_series_info.h"
+#include "ui/player_controls.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,12 +15,12 @@
 #include <optional>
 
 class PlaylistProvider;
-class VlcPlayer;
 
 // The full-window player's state: the entry playing and how it was reached (a variant of a film, an
-// episode of a series), one new player per medium, the controls' auto-hide, the seek bar's drag,
-// volume, full screen, the next-episode rules and, for live entries, the stall watchdog with its
-// reconnect attempts. The QML screen sets the arguments, calls start() and draws the rest.
+// episode of a series), one new player per medium, the seek bar's drag, full screen, the
+// next-episode rules and, for live entries, the stall watchdog with its reconnect attempts. The
+// player, play/pause, volume and the controls' auto-hide are the shared PlayerControls (`controls`).
+// The QML screen sets the arguments, calls start() and draws the rest.
 //
 // Map forms: `channel` and every element of `variants` are catalogue entries as the list models give
 // them (Channel::toMap); `seriesInfo` is XtreamSeriesInfo::toMap.
@@ -50,9 +51,7 @@ class PlayerScreenController : public QObject
     Q_PROPERTY(QString episodeLabel READ episodeLabel NOTIFY currentChanged)
     Q_PROPERTY(bool hasNextEpisode READ hasNextEpisode NOTIFY currentChanged)
 
-    Q_PROPERTY(VlcPlayer *player READ player NOTIFY playerChanged)
-    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playbackChanged)
-    Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY playbackChanged)
+    Q_PROPERTY(PlayerControls *controls READ controls CONSTANT)
     Q_PROPERTY(bool hasStarted READ hasStarted NOTIFY playbackChanged)
     Q_PROPERTY(bool userPaused READ userPaused NOTIFY playbackChanged)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
@@ -65,9 +64,6 @@ class PlayerScreenController : public QObject
     Q_PROPERTY(QString reconnectText READ reconnectText NOTIFY reconnectChanged)
     Q_PROPERTY(bool showGiveUp READ showGiveUp NOTIFY reconnectChanged)
 
-    Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsVisibleChanged)
-    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged)
-    Q_PROPERTY(bool volumeSliderVisible READ volumeSliderVisible NOTIFY volumeChanged)
     Q_PROPERTY(bool isFullscreen READ isFullscreen NOTIFY isFullscreenChanged)
 
 public:
@@ -99,9 +95,8 @@ public:
     QString episodeLabel() const;
     bool hasNextEpisode() const;
 
-    VlcPlayer *player() const { return m_player; }
-    bool isPlaying() const { return m_isPlaying; }
-    bool isBuffering() const { return m_isBuffering; }
+    PlayerControls *controls() { return &m_controls; }
+    const PlayerControls *controls() const { return &m_controls; }
     bool hasStarted() const { return m_hasStarted; }
     bool userPaused() const { return m_userPaused; }
     qint64 position() const { return m_position; }
@@ -114,16 +109,12 @@ public:
     QString reconnectText() const;
     bool showGiveUp() const;
 
-    bool controlsVisible() const { return m_controlsVisible; }
-    qreal volume() const { return m_volume; }
-    void setVolume(qreal volume);
-    bool volumeSliderVisible() const { return m_volumeSliderVisible; }
     bool isFullscreen() const { return m_fullscreen; }
 
     // "05:07" under an hour, "1:05:07" from one hour on.
     Q_INVOKABLE static QString formatDuration(qint64 milliseconds);
 
-    // Loads the first entry and starts the controls' hide timer.
+    // Loads the first entry and shows the controls with their hide timer.
     Q_INVOKABLE void start();
     // Tells the catalogue state what is watched: the first entry, once (the screen's first frame).
     Q_INVOKABLE void reportNowWatching();
@@ -135,15 +126,11 @@ public:
     Q_INVOKABLE void selectEpisode(int season, int index);
     Q_INVOKABLE void playNextEpisode();
 
+    // The play/pause button: remembers that the user paused, so a paused live channel never
+    // reconnects.
     Q_INVOKABLE void togglePlayPause();
     // "Tentar novamente": a fresh round of reconnect attempts.
     Q_INVOKABLE void retry();
-
-    Q_INVOKABLE void toggleControls();
-    Q_INVOKABLE void showControls();
-    // The episode picker holds the controls while open and hands them back when it closes.
-    Q_INVOKABLE void pickerOpened();
-    Q_INVOKABLE void pickerClosed();
 
     Q_INVOKABLE void beginDrag();
     Q_INVOKABLE void dragTo(qreal positionMs);
@@ -151,18 +138,14 @@ public:
     // Seeks relative to the shown position, within the medium (movies and episodes only).
     Q_INVOKABLE void seekBy(qint64 deltaMs);
 
-    Q_INVOKABLE void toggleVolumeSlider();
     Q_INVOKABLE void toggleFullscreen();
 
 signals:
     void argumentsChanged();
     void currentChanged();
-    void playerChanged();
     void playbackChanged();
     void positionChanged();
     void reconnectChanged();
-    void controlsVisibleChanged();
-    void volumeChanged();
     void isFullscreenChanged();
 
 private:
@@ -173,13 +156,11 @@ private:
     void createPlayer();
     void releasePlayer();
     void onPlayback(bool playing);
-    void onBuffering(double percent);
     void onPosition(qint64 positionMs, qint64 durationMs);
     void onStall();
     void scheduleReconnect();
     void reopen();
     void setReconnecting(bool reconnecting);
-    void setControlsVisible(bool visible);
     void setFullscreen(bool fullscreen);
     void onWindowVisibility();
 
@@ -199,9 +180,7 @@ private:
     int m_season = 1;
     int m_episodeIndex = 0;
 
-    QPointer<VlcPlayer> m_player;
-    bool m_isPlaying = false;
-    bool m_isBuffering = false;
+    PlayerControls m_controls;
     bool m_hasStarted = false;
     bool m_userPaused = false;
     qint64 m_position = 0;
@@ -215,10 +194,6 @@ private:
     QTimer m_stallTimer;
     QTimer m_reconnectTimer;
 
-    bool m_controlsVisible = true;
-    QTimer m_hideTimer;
-    qreal m_volume = 1.0;
-    bool m_volumeSliderVisible = false;
     bool m_fullscreen = false;
     bool m_started = false;
     bool m_reportedWatching = false;
