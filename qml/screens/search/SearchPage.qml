@@ -22,8 +22,7 @@ FocusScope {
     }
 
     // The one way a result opens. Live channel: the page closes and the live tab plays it. Film:
-    // its copies outside adult categories, played at once in the player until the film page exists.
-    // Series: nothing yet, until the series page exists.
+    // its page with its copies outside adult categories (none left: nothing). Series: its page.
     function openResult(row, column) {
         const entry = controller.entryAt(row, column)
         console.log("[Search] Open " + entry.content_type + " " + entry.name)
