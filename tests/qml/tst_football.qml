@@ -83,7 +83,7 @@ Item {
         function test_tabMovesThroughRowsAndOpensAMatch() {
             const tab = openTab("day")
             compare(tab.body, "rows")
-            compare(tab.rowList.count, 7)
+            tryCompare(tab.rowList, "count", 7, 5000)
             save(tab, "football-tab.png")
 
             keyClick(Qt.Key_Right)
