@@ -24,7 +24,10 @@ inline QList<Channel> demoMovies()
     const auto list = [&](const char *action) {
         const QUrl url(provider.url(QStringLiteral("/player_api.php?username=demo&password=demo123&action=")
                                     + QLatin1String(action)));
-        return QJsonDocument::fromJson(awaitResult(Http::get(url, {}, std::chrono::minutes(2))).body).array();
+        return QJsonDocument::fromJson(
+                   awaitResult(Http::get(url, {}, std::chrono::minutes(2), Http::Ceiling::kCatalogueList))
+                       .body)
+            .array();
     };
     QHash<QString, QString> groupNames;
     for (const QJsonValue &category : list("get_vod_categories")) {

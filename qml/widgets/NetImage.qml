@@ -11,6 +11,12 @@ Item {
     property color placeholderColor: Theme.surface
     property real radius: 0
     readonly property bool ready: image.status === Image.Ready
+    // Pictures are read at 1.5 times the item's size, so they stay sharp when scaled up.
+    readonly property real sourceScale: 1.5
+    // A cropped picture with a radius comes from the image reader already cut to the item's rounded
+    // shape (clip only cuts rectangles), so it is asked for at the item's exact proportions.
+    readonly property bool cutCorners: radius > 0 && fillMode === Image.PreserveAspectCrop
+                                       && width > 0 && height > 0
 
     clip: true
 
@@ -32,8 +38,9 @@ Item {
         anchors.fill: parent
         asynchronous: true
         fillMode: root.fillMode
-        source: ImageCache.source(root.url)
-        sourceSize.width: root.width > 0 ? Math.ceil(root.width * 1.5) : undefined
+        source: ImageCache.source(root.url, root.cutCorners ? root.radius * root.sourceScale : 0)
+        sourceSize.width: root.width > 0 ? Math.ceil(root.width * root.sourceScale) : undefined
+        sourceSize.height: root.cutCorners ? Math.ceil(root.height * root.sourceScale) : undefined
         opacity: root.ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }

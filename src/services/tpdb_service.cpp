@@ -4,6 +4,7 @@
 #include "services/net/http_client.h"
 #include "services/net/uri_component.h"
 #include "services/tmdb_service.h"
+#include "utils/substring_set.h"
 #include "utils/title_text.h"
 
 #include <QJsonArray>
@@ -21,36 +22,86 @@ QString &storedApiKey()
     return key;
 }
 
-// The names of a constant list with their lower-case forms, for substring tests on a lower-cased title.
-struct LowerCaseNames
+QString lowerCase(const QString &text)
 {
-    explicit LowerCaseNames(std::initializer_list<const char *> list)
+    return text.toLower();
+}
+
+QString upperCase(const QString &text)
+{
+    return text.toUpper();
+}
+
+// The names of a constant list, and a matcher of their case-folded forms for a title folded alike.
+struct FoldedNames
+{
+    using Fold = QString (*)(const QString &);
+
+    FoldedNames(std::initializer_list<const char *> list, Fold fold)
+        : names(namesOf(list))
+        , folded(foldedNames(names, fold))
     {
-        for (const char *name : list) {
-            names.append(QString::fromUtf8(name));
-            lower.append(names.back().toLower());
-        }
     }
+    static QStringList namesOf(std::initializer_list<const char *> list)
+    {
+        QStringList names;
+        for (const char *name : list)
+            names.append(QString::fromUtf8(name));
+        return names;
+    }
+    static QStringList foldedNames(const QStringList &names, Fold fold)
+    {
+        QStringList folded;
+        for (const QString &name : names)
+            folded.append(fold(name));
+        return folded;
+    }
+    // The first name found in the folded title, in list order.
+    std::optional<QString> firstIn(const QString &foldedTitle) const
+    {
+        const int index = SubstringSet::first(folded.findIn(foldedTitle));
+        return index < 0 ? std::nullopt : std::optional<QString>(names.at(index));
+    }
+    // Every name found in the folded title, in list order.
+    QStringList allIn(const QString &foldedTitle) const
+    {
+        const SubstringSet::Found found = folded.findIn(foldedTitle);
+        QStringList all;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (found.test(std::size_t(i)))
+                all.append(names.at(i));
+        }
+        return all;
+    }
+
     QStringList names;
-    QStringList lower;
+    SubstringSet folded;
 };
 
-const LowerCaseNames &categories()
+const FoldedNames &categories()
 {
-    static const LowerCaseNames list {
-        "Lesbian",   "Lesbica", "Lésbica",     "Gay",          "Transgender", "Transexual", "Trans",
-        "Hentai",    "JAV",     "BBW",         "MILF",         "Teen",        "Anal",       "POV",
-        "Threesome", "Orgy",    "Interracial", "Asian",        "Ebony",       "Latina",     "Blonde",
-        "Brunette",  "Redhead", "Amateur",     "Professional", "Fetish",      "BDSM",       "Softcore",
-        "Hardcore",  "Vintage", "Creampie",    "Squirting"};
+    static const FoldedNames list {
+        {"Lesbian",   "Lesbica", "Lésbica",     "Gay",          "Transgender", "Transexual", "Trans",
+         "Hentai",    "JAV",     "BBW",         "MILF",         "Teen",        "Anal",       "POV",
+         "Threesome", "Orgy",    "Interracial", "Asian",        "Ebony",       "Latina",     "Blonde",
+         "Brunette",  "Redhead", "Amateur",     "Professional", "Fetish",      "BDSM",       "Softcore",
+         "Hardcore",  "Vintage", "Creampie",    "Squirting"},
+        lowerCase};
+    return list;
+}
+
+// Compared with the upper-cased title, in this order.
+const FoldedNames &qualities()
+{
+    static const FoldedNames list {{"4K", "2160p", "1080p", "720p", "480p", "HD", "SD"}, upperCase};
     return list;
 }
 
 // Several studios appear twice, with and without blanks; the first match wins.
-const LowerCaseNames &studios()
+const FoldedNames &studios()
 {
     // clang-format off
-    static const LowerCaseNames list {
+    static const FoldedNames list {{
         "Brazzers", "Bangbros", "BangBros", "Reality Kings", "RealityKings", "Naughty America",
         "NaughtyAmerica", "Tushy", "Vixen", "Blacked", "Blackedraw", "Blacked Raw", "Team Skeet", "TeamSkeet",
         "FakeHub", "Fake Hub", "Fake Taxi", "FakeTaxi", "Public Agent", "PublicAgent", "PornHub", "Pornhub",
@@ -74,8 +125,8 @@ const LowerCaseNames &studios()
         "SweetheartVideo", "Girlfriends Films", "GirlfriendsFilms", "MYLF", "MylfWood", "Free Use Milf",
         "FreeUseMilf", "Mom Drips", "MomDrips", "Perv Mom", "PervMom", "Filthy Family", "FilthyFamily",
         "Bad Milfs", "BadMilfs", "Bratty Sis", "BrattySis", "Step Siblings Caught", "StepSiblingsCaught",
-        "Family Therapy", "FamilyTherapy", "Taboo Heat", "TabooHeat"
-    };
+        "Family Therapy", "FamilyTherapy", "Taboo Heat", "TabooHeat"},
+        lowerCase};
     // clang-format on
     return list;
 }
@@ -163,36 +214,24 @@ QString TpdbService::cleanTitle(const QString &title)
 
 std::optional<QString> TpdbService::detectQuality(const QString &title)
 {
-    static const QStringList qualities {"4K", "2160p", "1080p", "720p", "480p", "HD", "SD"};
-    const QString upper = title.toUpper();
-    for (const QString &quality : qualities) {
-        if (upper.contains(quality.toUpper()))
-            return quality;
-    }
-    return std::nullopt;
+    return qualities().firstIn(title.toUpper());
 }
 
 QStringList TpdbService::detectCategories(const QString &title)
 {
-    const QString lower = title.toLower();
-    const LowerCaseNames &list = categories();
-    QStringList found;
-    for (qsizetype i = 0; i < list.lower.size(); ++i) {
-        if (lower.contains(list.lower[i]))
-            found.append(list.names[i]);
-    }
-    return found;
+    return categories().allIn(title.toLower());
 }
 
 std::optional<QString> TpdbService::detectStudio(const QString &title)
 {
+    return studios().firstIn(title.toLower());
+}
+
+TpdbService::FilterTags TpdbService::detectFilterTags(const QString &title)
+{
     const QString lower = title.toLower();
-    const LowerCaseNames &list = studios();
-    for (qsizetype i = 0; i < list.lower.size(); ++i) {
-        if (lower.contains(list.lower[i]))
-            return list.names[i];
-    }
-    return std::nullopt;
+    return FilterTags {studios().firstIn(lower), categories().allIn(lower),
+                       qualities().firstIn(title.toUpper())};
 }
 
 Channel TpdbService::bestChannelForLookup(const QList<Channel> &variants)

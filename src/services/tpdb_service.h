@@ -30,6 +30,14 @@ public:
     static QStringList detectCategories(const QString &title);
     // The first known studio name found in the title.
     static std::optional<QString> detectStudio(const QString &title);
+    // The three above at once, for a screen that reads them from thousands of titles.
+    struct FilterTags
+    {
+        std::optional<QString> studio;
+        QStringList categories;
+        std::optional<QString> quality;
+    };
+    static FilterTags detectFilterTags(const QString &title);
 
     // The first variant with a logo, else the first one. `variants` is never empty.
     static Channel bestChannelForLookup(const QList<Channel> &variants);

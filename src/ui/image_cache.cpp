@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTimer>
@@ -34,8 +35,9 @@ bool isNetworkUrl(const QUrl &url)
 class NetImageResponse : public QQuickImageResponse
 {
 public:
-    NetImageResponse(const QUrl &url, const QSize &requestedSize)
+    NetImageResponse(const QUrl &url, const QSize &requestedSize, double cornerRadius)
         : m_requestedSize(requestedSize)
+        , m_cornerRadius(cornerRadius)
     {
         moveToThread(qApp->thread());
         QMetaObject::invokeMethod(
@@ -55,6 +57,8 @@ public:
     {
         if (m_image.isNull() || !m_requestedSize.isValid() || m_requestedSize.isEmpty())
             return QQuickTextureFactory::textureFactoryForImage(m_image);
+        if (m_cornerRadius > 0)
+            return QQuickTextureFactory::textureFactoryForImage(roundedCover());
         return QQuickTextureFactory::textureFactoryForImage(
             m_image.scaled(m_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
@@ -64,9 +68,29 @@ public:
     }
 
 private:
+    // The picture scaled to cover the size asked for, its middle cut out, with rounded corners.
+    QImage roundedCover() const
+    {
+        const QImage scaled
+            = m_image.scaled(m_requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QRect middle(QPoint(), m_requestedSize);
+        middle.moveCenter(scaled.rect().center());
+        QImage rounded(m_requestedSize, QImage::Format_ARGB32_Premultiplied);
+        rounded.fill(Qt::transparent);
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(scaled.copy(middle));
+        painter.drawRoundedRect(rounded.rect(), m_cornerRadius, m_cornerRadius);
+        return rounded;
+    }
+
     QSize m_requestedSize;
+    double m_cornerRadius;
     QImage m_image;
 };
+
+const QString roundedPrefix = QStringLiteral("rounded/");
 
 } // namespace
 
@@ -188,14 +212,28 @@ void ImageCache::preload(const QString &url)
     fetch(QUrl(url), this, [](const QImage &) {});
 }
 
-QString ImageCache::source(const QString &url) const
+QString ImageCache::source(const QString &url, double cornerRadius) const
 {
     if (url.trimmed().isEmpty())
         return {};
-    return QStringLiteral("image://net/") + QString::fromLatin1(QUrl::toPercentEncoding(url.trimmed()));
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(url.trimmed()));
+    if (cornerRadius > 0)
+        return QStringLiteral("image://net/") + roundedPrefix + QString::number(cornerRadius)
+            + QLatin1Char('/') + encoded;
+    return QStringLiteral("image://net/") + encoded;
 }
 
 QQuickImageResponse *NetImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    return new NetImageResponse(QUrl(QUrl::fromPercentEncoding(id.toLatin1())), requestedSize);
+    // The encoded URL holds no "/", so the radius ends at the first one.
+    double cornerRadius = 0;
+    QStringView encoded(id);
+    if (encoded.startsWith(roundedPrefix)) {
+        encoded = encoded.mid(roundedPrefix.size());
+        const qsizetype slash = encoded.indexOf(QLatin1Char('/'));
+        cornerRadius = std::max(0.0, encoded.left(slash).toDouble());
+        encoded = encoded.mid(slash + 1);
+    }
+    return new NetImageResponse(QUrl(QUrl::fromPercentEncoding(encoded.toLatin1())), requestedSize,
+                                cornerRadius);
 }

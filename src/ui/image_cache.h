@@ -37,8 +37,10 @@ public:
     QCoro::Task<QImage> load(QUrl url);
     // Warms the caches so a view shown later paints at once.
     Q_INVOKABLE void preload(const QString &url);
-    // The "image://net/..." source a view uses for a network URL ("" for none).
-    Q_INVOKABLE QString source(const QString &url) const;
+    // The "image://net/..." source a view uses for a network URL ("" for none). With a corner
+    // radius, in pixels of the picture asked for, the picture comes cropped to the size asked for
+    // and cut to rounded corners: Qt Quick clips an item only to its rectangle.
+    Q_INVOKABLE QString source(const QString &url, double cornerRadius = 0) const;
 
 signals:
     void loaded(const QUrl &url);
@@ -64,8 +66,8 @@ private:
     QHash<QUrl, QList<Waiter>> m_inFlight;
 };
 
-// "image://net/<percent-encoded URL>": hands requests from the image reader thread to ImageCache
-// on the UI thread.
+// "image://net/<percent-encoded URL>" or "image://net/rounded/<radius>/<percent-encoded URL>": hands requests
+// from the image reader thread to ImageCache on the UI thread.
 class NetImageProvider : public QQuickAsyncImageProvider
 {
 public:

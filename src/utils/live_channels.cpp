@@ -1,5 +1,6 @@
 #include "utils/live_channels.h"
 
+#include "models/content_type.h"
 #include "services/guide_channel_map.h"
 #include "utils/adult_content.h"
 
@@ -30,4 +31,11 @@ LiveChannels::Logo LiveChannels::logoFor(const QString &name, const QString &own
     if (const std::optional<QString> guideLogo = guideLogoUrl(name))
         return {*guideLogo, true};
     return {ownLogoUrl, false};
+}
+
+LiveChannels::Logo LiveChannels::posterFor(const Channel &entry)
+{
+    const QString ownLogoUrl = entry.logoUrl.value_or(QString());
+    return entry.contentType == ContentType::live ? logoFor(entry.name, ownLogoUrl)
+                                                  : Logo {ownLogoUrl, false};
 }

@@ -20,5 +20,8 @@ struct Logo
     bool fromGuide = false;
 };
 Logo logoFor(const QString &name, const QString &ownLogoUrl);
+// The picture of any catalogue entry on a poster: a live channel's as logoFor gives it, any other
+// entry's own logo.
+Logo posterFor(const Channel &entry);
 
 } // namespace LiveChannels

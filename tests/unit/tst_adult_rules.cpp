@@ -98,6 +98,13 @@ private slots:
             << "TushyRaw Scene" << OptionalText() << QStringList() << OptionalText("Tushy");
         QTest::newRow("studio with a blank")
             << "Fake Taxi 2" << OptionalText() << QStringList() << OptionalText("Fake Taxi");
+        QTest::newRow("tags at the very end") << "Cena brazzers anal 4k" << OptionalText("4K")
+                                              << QStringList {"Anal"} << OptionalText("Brazzers");
+        QTest::newRow("empty title") << "" << OptionalText() << QStringList() << OptionalText();
+        QTest::newRow("one character") << "4" << OptionalText() << QStringList() << OptionalText();
+        // Quality compares upper-cased text: the long s upper-cases to S.
+        QTest::newRow("upper-case folding")
+            << "\u017Fd" << OptionalText("SD") << QStringList() << OptionalText();
     }
     void detection()
     {
@@ -108,6 +115,19 @@ private slots:
         QCOMPARE(TpdbService::detectQuality(title), quality);
         QCOMPARE(TpdbService::detectCategories(title), categories);
         QCOMPARE(TpdbService::detectStudio(title), studio);
+    }
+
+    void filterTagsAtOnce_data() { detection_data(); }
+    void filterTagsAtOnce()
+    {
+        QFETCH(QString, title);
+        QFETCH(OptionalText, quality);
+        QFETCH(QStringList, categories);
+        QFETCH(OptionalText, studio);
+        const TpdbService::FilterTags tags = TpdbService::detectFilterTags(title);
+        QCOMPARE(tags.quality, quality);
+        QCOMPARE(tags.categories, categories);
+        QCOMPARE(tags.studio, studio);
     }
 
     void lookupVariantIgnoresYearTitles()

@@ -18,7 +18,10 @@ DetailPage {
         id: controller
         provider: PlaylistProvider
         variants: screen.variants
-        onResultChanged: if (!loading) Qt.callLater(() => row.playButton.forceActiveFocus())
+        onResultChanged: if (!loading) {
+            console.log("[AdultDetailScreen] Ready")
+            Qt.callLater(() => row.playButton.forceActiveFocus())
+        }
     }
     Component.onCompleted: controller.start()
 
@@ -29,6 +32,7 @@ DetailPage {
         width: 260; height: 390
         url: controller.posterUrl
         icon: "movie"
+        radius: 14
     }
 
     Flickable {

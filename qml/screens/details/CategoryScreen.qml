@@ -109,13 +109,15 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         model: controller
         cacheBuffer: cellHeight * 2
-        delegate: PosterCard {
+        reuseItems: true
+        delegate: PosterCell {
             required property int index
-            required property string name
-            required property string logoUrl
+            required name
+            required imageUrl
+            required imageWhole
             width: grid.tileWidth
             height: grid.tileWidth / 0.58
-            highlighted: grid.activeFocus && index === screen.focusedIndex
+            focused: grid.activeFocus && index === screen.focusedIndex
             onClicked: {
                 screen.focusedIndex = index
                 screen.openCell(index)

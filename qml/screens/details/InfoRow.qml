@@ -1,7 +1,7 @@
 import QtQuick
 import Tuvora
 
-// A row of the stream information sheet: the label in a fixed 90-pixel column, then the value.
+// A row of the stream information sheet: the label in a fixed column wide enough for "TPDB encontrado", then the value.
 Row {
     property string label
     property string value
@@ -9,7 +9,7 @@ Row {
     property int maximumLineCount: 2
     property real valueWidth: 400
     spacing: 8
-    Text { width: 90; text: parent.label; color: Theme.textFaint; font.pixelSize: 14 }
+    Text { width: 120; text: parent.label; color: Theme.textFaint; font.pixelSize: 14 }
     Text {
         width: parent.valueWidth
         text: parent.value

@@ -31,6 +31,7 @@ DetailPage {
         width: 260; height: 390
         url: controller.posterUrl
         icon: "movie"
+        radius: 14
     }
 
     Flickable {

@@ -18,7 +18,10 @@ DetailPage {
         id: controller
         provider: PlaylistProvider
         series: screen.series
-        onLoadedChanged: if (!loading) Qt.callLater(() => screen.focusFirst())
+        onLoadedChanged: if (!loading) {
+            console.log("[SeriesDetailScreen] Ready")
+            Qt.callLater(() => screen.focusFirst())
+        }
     }
     Component.onCompleted: controller.start()
 
@@ -51,6 +54,7 @@ DetailPage {
         width: 240; height: 360
         url: controller.posterUrl
         icon: "tv"
+        radius: 14
     }
 
     Flickable {

@@ -83,12 +83,12 @@ Popup {
                     onActivated: sheet.close()
                 }
             }
-            InfoRow { label: sheet.lookupLabel; value: sheet.lookupValue; valueWidth: column.width - 100 }
+            InfoRow { label: sheet.lookupLabel; value: sheet.lookupValue; valueWidth: column.width - 130 }
             InfoRow {
                 objectName: "matchRow"
                 visible: sheet.matchValue !== ""
                 label: sheet.matchLabel; value: sheet.matchValue; valueColor: sheet.matchColor
-                valueWidth: column.width - 100
+                valueWidth: column.width - 130
             }
             Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
@@ -126,12 +126,12 @@ Popup {
                                     elide: Text.ElideRight
                                 }
                             }
-                            InfoRow { label: "Grupo"; value: block.modelData.group; valueWidth: list.width - 100 }
-                            InfoRow { label: "Stream ID"; value: block.modelData.streamId; valueWidth: list.width - 100 }
-                            InfoRow { visible: block.modelData.added !== ""; label: "Adicionado"; value: block.modelData.added; valueWidth: list.width - 100 }
+                            InfoRow { label: "Grupo"; value: block.modelData.group; valueWidth: list.width - 130 }
+                            InfoRow { label: "Stream ID"; value: block.modelData.streamId; valueWidth: list.width - 130 }
+                            InfoRow { visible: block.modelData.added !== ""; label: "Adicionado"; value: block.modelData.added; valueWidth: list.width - 130 }
                             Row {
                                 spacing: 8
-                                InfoRow { label: "URL"; value: block.modelData.url; maximumLineCount: 3; valueWidth: list.width - 160 }
+                                InfoRow { label: "URL"; value: block.modelData.url; maximumLineCount: 3; valueWidth: list.width - 190 }
                                 DetailChip {
                                     objectName: "copyUrlButton"
                                     icon: "content_copy"

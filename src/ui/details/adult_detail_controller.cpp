@@ -8,8 +8,6 @@
 AdultDetailController::AdultDetailController(QObject *parent)
     : VariantDetailController(parent)
 {
-    connect(this, &VariantDetailController::selectionChanged, this, &AdultDetailController::titleChanged);
-    connect(this, &VariantDetailController::resultChanged, this, &AdultDetailController::titleChanged);
 }
 
 Channel AdultDetailController::chooseLookupVariant(const QList<Channel> &variants) const

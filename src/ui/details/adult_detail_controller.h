@@ -10,9 +10,6 @@ class AdultDetailController : public VariantDetailController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool found READ found NOTIFY resultChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString posterUrl READ posterUrl NOTIFY resultChanged)
     Q_PROPERTY(QString backgroundUrl READ backgroundUrl NOTIFY resultChanged)
     Q_PROPERTY(QString siteName READ siteName NOTIFY resultChanged)
     Q_PROPERTY(QString year READ year NOTIFY resultChanged)
@@ -20,9 +17,6 @@ class AdultDetailController : public VariantDetailController
     // "Performers: " and the first names; empty without performers.
     Q_PROPERTY(QString performersLine READ performersLine NOTIFY resultChanged)
     Q_PROPERTY(QStringList performerChips READ performerChips NOTIFY resultChanged)
-    // The sheet's "Busca TPDB" and "TPDB encontrado" values.
-    Q_PROPERTY(QString lookupQuery READ lookupQuery NOTIFY variantsChanged)
-    Q_PROPERTY(QString matchText READ matchText NOTIFY resultChanged)
 
 public:
     static constexpr int namesInLine = 5;
@@ -30,20 +24,17 @@ public:
 
     explicit AdultDetailController(QObject *parent = nullptr);
 
-    bool found() const { return m_scene.has_value(); }
-    QString title() const;
-    QString posterUrl() const;
+    bool found() const override { return m_scene.has_value(); }
+    QString title() const override;
+    QString posterUrl() const override;
     QString backgroundUrl() const;
     QString siteName() const;
     QString year() const;
     QString description() const;
     QString performersLine() const;
     QStringList performerChips() const;
-    QString lookupQuery() const;
-    QString matchText() const;
-
-signals:
-    void titleChanged();
+    QString lookupQuery() const override;
+    QString matchText() const override;
 
 protected:
     Channel chooseLookupVariant(const QList<Channel> &variants) const override;

@@ -3,6 +3,7 @@
 #include "providers/catalogue_index.h"
 #include "providers/playlist_provider.h"
 #include "utils/adult_content.h"
+#include "utils/live_channels.h"
 #include "utils/worker_pool.h"
 
 #include <QPointer>
@@ -48,10 +49,10 @@ QVariant CategoryController::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole:
         return entry.name;
-    case LogoUrlRole:
-        return entry.logoUrl.value_or(QString());
-    case ContentTypeRole:
-        return entry.contentType;
+    case ImageUrlRole:
+        return LiveChannels::posterFor(entry).url;
+    case ImageWholeRole:
+        return LiveChannels::posterFor(entry).fromGuide;
     default:
         return {};
     }
@@ -59,7 +60,7 @@ QVariant CategoryController::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CategoryController::roleNames() const
 {
-    return {{NameRole, "name"}, {LogoUrlRole, "logoUrl"}, {ContentTypeRole, "contentType"}};
+    return {{NameRole, "name"}, {ImageUrlRole, "imageUrl"}, {ImageWholeRole, "imageWhole"}};
 }
 
 QString CategoryController::countText() const
@@ -136,9 +137,22 @@ void CategoryController::applySelection(FilterSelection selection)
 
 void CategoryController::show(QList<TitleGroup> shown)
 {
-    beginResetModel();
+    // The rows both lists have are changed in place rather than reset: the grid keeps the cells it
+    // shows and only gives them their new titles, where a reset would build every visible poster
+    // again in one frame.
+    const int before = int(m_shown.size());
+    const int after = int(shown.size());
+    if (after < before)
+        beginRemoveRows({}, after, before - 1);
+    else if (after > before)
+        beginInsertRows({}, before, after - 1);
     m_shown = std::move(shown);
-    endResetModel();
+    if (after < before)
+        endRemoveRows();
+    else if (after > before)
+        endInsertRows();
+    if (const int kept = std::min(before, after); kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
     emit shownChanged();
 }
 

@@ -18,8 +18,6 @@ QString ratingText(double vote)
 MovieDetailController::MovieDetailController(QObject *parent)
     : VariantDetailController(parent)
 {
-    connect(this, &VariantDetailController::selectionChanged, this, &MovieDetailController::titleChanged);
-    connect(this, &VariantDetailController::resultChanged, this, &MovieDetailController::titleChanged);
 }
 
 Channel MovieDetailController::chooseLookupVariant(const QList<Channel> &variants) const

@@ -11,32 +11,23 @@ class MovieDetailController : public VariantDetailController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool found READ found NOTIFY resultChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString posterUrl READ posterUrl NOTIFY resultChanged)
     Q_PROPERTY(QString backdropUrl READ backdropUrl NOTIFY resultChanged)
     // {rating ("" unless above 0, one decimal), year, runtime, genres, director, overview,
     //  cast: [{name, character, profileUrl}]}; empty without a record.
     Q_PROPERTY(QVariantMap details READ details NOTIFY resultChanged)
-    // The sheet's "Busca TMDB" and "TMDB encontrado" values.
-    Q_PROPERTY(QString lookupQuery READ lookupQuery NOTIFY variantsChanged)
-    Q_PROPERTY(QString matchText READ matchText NOTIFY resultChanged)
     Q_PROPERTY(bool matchYearDiffers READ matchYearDiffers NOTIFY resultChanged)
 
 public:
     explicit MovieDetailController(QObject *parent = nullptr);
 
-    bool found() const { return m_movie.has_value(); }
-    QString title() const;
-    QString posterUrl() const;
+    bool found() const override { return m_movie.has_value(); }
+    QString title() const override;
+    QString posterUrl() const override;
     QString backdropUrl() const;
     QVariantMap details() const;
-    QString lookupQuery() const;
-    QString matchText() const;
+    QString lookupQuery() const override;
+    QString matchText() const override;
     bool matchYearDiffers() const;
-
-signals:
-    void titleChanged();
 
 protected:
     Channel chooseLookupVariant(const QList<Channel> &variants) const override;

@@ -15,10 +15,10 @@ TitleGroup makeGroup(QList<Channel> variants, bool withFilterTags)
     group.variants = std::move(variants);
     if (!withFilterTags)
         return group;
-    const QString &name = group.representative.name;
-    group.studio = TpdbService::detectStudio(name);
-    group.categories = TpdbService::detectCategories(name);
-    group.quality = TpdbService::detectQuality(name);
+    TpdbService::FilterTags tags = TpdbService::detectFilterTags(group.representative.name);
+    group.studio = std::move(tags.studio);
+    group.categories = std::move(tags.categories);
+    group.quality = std::move(tags.quality);
     return group;
 }
 

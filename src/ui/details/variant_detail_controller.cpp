@@ -6,6 +6,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+VariantDetailController::VariantDetailController(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &VariantDetailController::selectionChanged, this, &VariantDetailController::titleChanged);
+    connect(this, &VariantDetailController::resultChanged, this, &VariantDetailController::titleChanged);
+}
+
 void VariantDetailController::setVariants(const QVariantList &variants)
 {
     QList<Channel> entries;

@@ -27,9 +27,16 @@ class VariantDetailController : public QObject
     Q_PROPERTY(QStringList variantLabels READ variantLabels NOTIFY variantsChanged)
     Q_PROPERTY(bool hasVariantChoice READ hasVariantChoice NOTIFY variantsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY resultChanged)
+    // What each page makes of its lookup: whether it found the title, the title shown (the found
+    // record's, else the chosen copy's name), the poster, and the sheet's search text and match.
+    Q_PROPERTY(bool found READ found NOTIFY resultChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString posterUrl READ posterUrl NOTIFY resultChanged)
+    Q_PROPERTY(QString lookupQuery READ lookupQuery NOTIFY variantsChanged)
+    Q_PROPERTY(QString matchText READ matchText NOTIFY resultChanged)
 
 public:
-    using QObject::QObject;
+    explicit VariantDetailController(QObject *parent = nullptr);
 
     void setVariants(const QVariantList &variants);
     void setVariants(QList<Channel> variants);
@@ -41,6 +48,11 @@ public:
     QStringList variantLabels() const { return m_labels; }
     bool hasVariantChoice() const { return m_variants.size() >= 2; }
     bool loading() const { return m_loading; }
+    virtual bool found() const = 0;
+    virtual QString title() const = 0;
+    virtual QString posterUrl() const = 0;
+    virtual QString lookupQuery() const = 0;
+    virtual QString matchText() const = 0;
 
     // Runs the lookup once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -55,6 +67,7 @@ signals:
     void variantsChanged();
     void selectionChanged();
     void resultChanged();
+    void titleChanged();
 
 protected:
     virtual Channel chooseLookupVariant(const QList<Channel> &variants) const = 0;

@@ -64,15 +64,13 @@ QVariant PosterGroupModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_representatives.size())
         return {};
     const Channel &entry = m_representatives.at(index.row());
-    const bool live = entry.contentType == ContentType::live;
     switch (role) {
     case NameRole:
         return entry.name;
     case ImageUrlRole:
-        return live ? LiveChannels::logoFor(entry.name, entry.logoUrl.value_or(QString())).url
-                    : entry.logoUrl.value_or(QString());
+        return LiveChannels::posterFor(entry).url;
     case ImageWholeRole:
-        return live && LiveChannels::logoFor(entry.name, entry.logoUrl.value_or(QString())).fromGuide;
+        return LiveChannels::posterFor(entry).fromGuide;
     default:
         return {};
     }
