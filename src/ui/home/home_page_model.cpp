@@ -99,6 +99,18 @@ PosterGroupModel *HomePageModel::cardsAt(int index) const
     return slot.cards;
 }
 
+QVariantMap HomePageModel::categoryAt(int index) const
+{
+    if (index < 0 || index >= m_slots.size())
+        return {};
+    const Item &item = m_slots.at(index).item;
+    if (item.kind != QLatin1String("row") || !item.entries || item.entries->isEmpty())
+        return {};
+    return {{QStringLiteral("name"), item.title},
+            {QStringLiteral("contentType"), item.entries->first().contentType},
+            {QStringLiteral("entries"), QVariant::fromValue(item.entries)}};
+}
+
 int HomePageModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

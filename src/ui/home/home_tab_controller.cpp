@@ -175,15 +175,6 @@ qreal HomeTabController::followingOpacity(int k)
     return 0.55 + (0.08 - 0.55) * std::min(qreal(k) / 6, qreal(1));
 }
 
-bool HomeTabController::openFullCategory(const QString &name)
-{
-    const int index = int(selectorNames().indexOf(name, 1));
-    if (index < 1)
-        return false;
-    goTo(index);
-    return true;
-}
-
 void HomeTabController::rebuildPage()
 {
     QList<Item> items;
