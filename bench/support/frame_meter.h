@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 
 namespace Bench {
 
@@ -64,6 +65,9 @@ public:
             [this] {
                 if (m_firstFrame < 0)
                     m_firstFrame = m_clock.nsecsElapsed();
+                const qint64 cpu = threadCpuNs();
+                m_longestFrameCpu = std::max(m_longestFrameCpu, cpu - m_lastFrameCpu);
+                m_lastFrameCpu = cpu;
             },
             Qt::DirectConnection);
         m_ticker.setInterval(1);
@@ -80,24 +84,42 @@ public:
     {
         m_firstFrame = -1;
         m_longestStall = 0;
+        m_longestFrameCpu = 0;
         m_clock.start();
+        m_lastFrameCpu = threadCpuNs();
         action();
         m_lastTick = m_clock.nsecsElapsed();
         m_ticker.start();
+        // Sleeps between events, as the application's loop does: a spinning loop would take a
+        // processor from the workers and the renderer and count as frame time.
         while (m_clock.elapsed() < periodMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         m_ticker.stop();
         if (m_firstFrame < 0)
             return -1;
         return double(std::max(m_firstFrame, m_longestStall)) / 1e6;
     }
 
+    // Of the last longestFrameMs: the most processor time this thread spent on one frame (the action
+    // and the first frame count as one). Unlike the wall time it hardly grows while other processes
+    // share the processors; software rendering paints on this thread, so painting counts too.
+    double longestFrameCpuMs() const { return double(m_longestFrameCpu) / 1e6; }
+
 private:
+    static qint64 threadCpuNs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
     QElapsedTimer m_clock;
     QTimer m_ticker;
     qint64 m_firstFrame = -1;
     qint64 m_longestStall = 0;
     qint64 m_lastTick = 0;
+    qint64 m_lastFrameCpu = 0;
+    qint64 m_longestFrameCpu = 0;
 };
 
 // Frame times of one kind of action.

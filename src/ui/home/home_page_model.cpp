@@ -93,7 +93,7 @@ PosterGroupModel *HomePageModel::cardsAt(int index) const
         return nullptr;
     if (!slot.cards) {
         auto *cards = new PosterGroupModel(const_cast<HomePageModel *>(this));
-        cards->setGroups(PosterGroupModel::groupsOf(slot.item.entries->mid(0, rowLength)));
+        cards->setPosters(PosterGroupModel::postersOf(slot.item.entries->mid(0, rowLength)));
         slot.cards = cards;
     }
     return slot.cards;
