@@ -2,7 +2,8 @@
 // channels): the time to build the home maps after a catalogue change, on a worker, with the
 // longest stall of the UI loop meanwhile; then the longest frame while moving through a category
 // row, the selector (which opens a category's grid) and the grid by key presses (offscreen,
-// software rendering), against a plain repaint of the same window.
+// software rendering), in wall time and in the UI thread's processor time, against a plain repaint
+// of the same window.
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
@@ -135,49 +136,71 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(tab, "resetFocus");
     QCoreApplication::processEvents();
 
+    // Each action's longest frame, in wall time and in this thread's processor time.
     Bench::FrameMeter meter(window);
-    Bench::Figures repaint;
-    meter.repaintFloor(tab, repaint);
+    struct Frames
+    {
+        Bench::Figures wall;
+        Bench::Figures cpu;
+    };
+    const auto measure = [&meter](Frames &frames, const std::function<void()> &action, int periodMs = 400) {
+        frames.wall.add(meter.longestFrameMs(action, periodMs));
+        frames.cpu.add(meter.lastCpuMs());
+    };
+    meter.settle();
+    Frames repaint;
+    meter.repaintFloor(tab, repaint.wall, &repaint.cpu);
 
     // The focus is on the featured title's button (no trending list offline): Down reaches the
     // selector, the first row's title, then its posters.
     for (int i = 0; i < 3; ++i)
         pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
-    Bench::Figures rowMove;
+    Frames rowMove;
     for (int i = 0; i < 10; ++i)
-        rowMove.add(meter.longestFrameMs([&] { pressKey(window, i < 5 ? Qt::Key_Right : Qt::Key_Left); }));
-    Bench::Figures pageMove;
+        measure(rowMove, [&] { pressKey(window, i < 5 ? Qt::Key_Right : Qt::Key_Left); });
+    Frames pageMove;
     for (int i = 0; i < 6; ++i)
-        pageMove.add(meter.longestFrameMs([&] { pressKey(window, i < 3 ? Qt::Key_Down : Qt::Key_Up); }));
+        measure(pageMove, [&] { pressKey(window, i < 3 ? Qt::Key_Down : Qt::Key_Up); });
 
     // Back to the selector; each Right opens the next category's grid (12,500 films each).
     QMetaObject::invokeMethod(tab, "resetFocus");
     pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
-    Bench::Figures selector;
+    Frames selector;
     for (int i = 0; i < 6; ++i)
-        selector.add(meter.longestFrameMs([&] { pressKey(window, Qt::Key_Right); }, 500));
+        measure(
+            selector, [&] { pressKey(window, Qt::Key_Right); }, 500);
     pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
-    Bench::Figures grid;
+    Frames grid;
     for (int i = 0; i < 12; ++i)
-        grid.add(meter.longestFrameMs([&] { pressKey(window, i % 3 == 2 ? Qt::Key_Down : Qt::Key_Right); }));
+        measure(grid, [&] { pressKey(window, i % 3 == 2 ? Qt::Key_Down : Qt::Key_Right); });
 
     Bench::print("floor: filing every entry by group (median)", floor.median(), "ms");
     Bench::print("home maps on a worker (worst)", build.worst(), "ms");
     Bench::print("home maps on a worker (median)", build.median(), "ms");
     Bench::print("home maps / floor", build.median() / floor.median(), "x");
     Bench::print("longest UI stall while the maps build", longestStall, "ms");
-    Bench::print("floor: plain repaint, longest frame (median)", repaint.median(), "ms");
-    Bench::print("row move, longest frame (worst)", rowMove.worst(), "ms");
-    Bench::print("row to row, longest frame (worst)", pageMove.worst(), "ms");
-    Bench::print("selector step opening a grid, longest frame (worst)", selector.worst(), "ms");
-    Bench::print("selector step opening a grid, longest frame (median)", selector.median(), "ms");
-    Bench::print("grid move, longest frame (worst)", grid.worst(), "ms");
-    Bench::print("worst frame / repaint floor",
-                 std::max({rowMove.worst(), pageMove.worst(), selector.worst(), grid.worst()})
-                     / repaint.median(),
-                 "x");
+    const auto printFrames = [](const char *what, const Frames &frames, const Frames &floor) {
+        Bench::print(QByteArray(what).append(", longest frame (worst)").constData(), frames.wall.worst(),
+                     "ms");
+        Bench::print(QByteArray(what).append(", longest frame CPU (worst)").constData(), frames.cpu.worst(),
+                     "ms");
+        Bench::print(QByteArray(what).append(" CPU / repaint floor CPU").constData(),
+                     frames.cpu.worst() / floor.cpu.median(), "x");
+    };
+    Bench::print("floor: plain repaint, longest frame (median)", repaint.wall.median(), "ms");
+    Bench::print("floor: plain repaint, longest frame CPU (median)", repaint.cpu.median(), "ms");
+    printFrames("row move", rowMove, repaint);
+    printFrames("row to row", pageMove, repaint);
+    printFrames("selector step opening a grid", selector, repaint);
+    Bench::print("selector step opening a grid, longest frame (median)", selector.wall.median(), "ms");
+    printFrames("grid move", grid, repaint);
+    Bench::print(
+        "worst frame / repaint floor",
+        std::max({rowMove.wall.worst(), pageMove.wall.worst(), selector.wall.worst(), grid.wall.worst()})
+            / repaint.wall.median(),
+        "x");
     return 0;
 }

@@ -54,7 +54,8 @@ QtObject {
     }
 
     // Every title of one category. contentType: "live", "movie" or "series"; entries: the
-    // category's entries as maps, or left out to take them from the catalogue by group and type.
+    // category's entries as maps or as a catalogue list from C++, or left out to take them from
+    // the catalogue by group and type.
     function openCategory(categoryName, contentType, entries) {
         return push(_categoryPage, { categoryName: categoryName, contentType: contentType,
                                           entries: entries || [] })

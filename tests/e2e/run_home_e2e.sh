@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The home pages by keys only: Home with its banner, streaming row and category rows, Filmes with
 # the selector and an open category's grid, Séries and Kids; a banner and a row entry opened, and
-# the focus back where it was after Escape. E2E_CATALOGUE=large runs it on the big catalogue.
+# the focus back where it was after Escape; a row's title line and its see-all card open the category
+# screen and Escape comes back to them. E2E_CATALOGUE=large runs it on the big catalogue.
 source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
-# The app logs each title it opens; count them to see that one more was opened.
-opened() { grep -c "\[ContentOpener\]" "$E2E_WORK/app.log" || true; }
+# The app logs each title and each category it opens; count them to see that one more was opened.
+opened() { grep -c "${1:-\[ContentOpener\]}" "$E2E_WORK/app.log" || true; }
 expect_opened() {
   for _ in $(seq 1 50); do
-    [ "$(opened)" -gt "$1" ] && return 0
+    [ "$(opened "${2:-}")" -gt "$1" ] && return 0
     sleep 0.1
   done
   echo "nothing was opened"; cat "$E2E_WORK/app.log"; return 1
 }
+categories() { opened "\[HomeTab\] Category"; }
 
 e2e_main() {
   e2e_start_app
@@ -41,6 +43,27 @@ e2e_main() {
   key Escape
   sleep 1
   shot 05-row-back
+
+  # The row's title line opens the whole category on its own screen; Escape comes back to it.
+  before=$(categories)
+  key Up Return
+  expect_opened "$before" "\[HomeTab\] Category"
+  sleep 1
+  shot 05a-category-from-title
+  key Escape
+  sleep 1
+  shot 05b-category-back-to-title
+  # The see-all card after the row's posters does the same.
+  before=$(categories)
+  key Down Right Right Right Right Right Right Right Right Right Right Right Return
+  expect_opened "$before" "\[HomeTab\] Category"
+  sleep 1
+  shot 05c-category-from-see-all
+  key Escape
+  sleep 1
+  shot 05d-category-back-to-see-all
+  # Back along the row to its first poster.
+  key Left Left Left Left Left Left Left Left Left Left Left
 
   # Filmes: the selector, a category opened in the grid, a move in the grid, "Todas" again.
   key Left Left Left Left Down Return

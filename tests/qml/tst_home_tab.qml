@@ -107,6 +107,43 @@ Item {
             verify(!row.list.activeFocus, "Down leaves the row")
         }
 
+        // The title line and the see-all card open the category screen with the row's name and the
+        // whole category, on a page with a selector too; Escape comes back to the same focus.
+        function test_rowOpensItsCategoryScreen_data() {
+            return [
+                { tag: "Home, title", filter: "all", key: "row:movies:Comédia", seeAll: false,
+                  name: "Comédia", count: "12 títulos", adult: false },
+                { tag: "Filmes, see-all", filter: "movies", key: "row:movies:Comédia", seeAll: true,
+                  name: "Comédia", count: "12 títulos", adult: false },
+                { tag: "+18, adult only by the group's prefix", filter: "adult",
+                  key: "row:adultMovies:Amadoras", seeAll: true, name: "Amadoras", count: "1 título",
+                  adult: true },
+            ]
+        }
+        function test_rowOpensItsCategoryScreen(data) {
+            makeTab(data.filter)
+            const row = sectionAt(data.key)
+            row.takeFocus(!data.seeAll)
+            if (data.seeAll) {
+                while (row.currentIndex < row.cardCount)
+                    press(Qt.Key_Right)
+            }
+            const opener = focused()
+            press(Qt.Key_Return)
+            compare(Navigation.depth, 2)
+            const screen = stack.currentItem
+            compare(screen.objectName, "categoryScreen")
+            compare(screen.categoryName, data.name)
+            tryCompare(screen.controller, "loading", false)
+            compare(findChild(screen, "countText").text, data.count)
+            compare(findChild(screen, "filterButton").visible, data.adult)
+            verify(tab.controller.openCategory === "", "the page's own grid stays closed")
+            press(Qt.Key_Escape)
+            tryCompare(Navigation, "depth", 1)
+            compare(focused(), opener)
+            compare(row.currentIndex, data.seeAll ? row.cardCount : 0)
+        }
+
         function test_selectorOpensAndClosesTheGrid() {
             makeTab("movies")
             const selector = sectionAt("selector:")

@@ -10,7 +10,8 @@
 
 // A small stored catalogue of films, series and live channels that exercises the home pages' rules:
 // prefixed categories, copies of one film, a children's category in both lists, adult entries by
-// category and by title only, streaming-service categories and a row longer than ten entries.
+// category and by title only (one adult category only by its prefix), streaming-service categories and a row
+// longer than ten entries.
 namespace HomeCatalogueFixture {
 
 struct Entry
@@ -29,6 +30,8 @@ inline constexpr Entry kEntries[] = {
     {"Noite Quente [XXX]", "FILMES | Drama", "movie"},
     {"O Segredo (2010)", "FILMES | Drama", "movie"},
     {"Sessão Privada", "XXX Adultos", "movie"},
+    // Adult only by its prefix, which the page's category name drops.
+    {"Cena Amadora (2020)", "XXX | Amadoras", "movie"},
     {"Frozen (2013)", "Disney+", "movie"},
     {"Comédia 1 (2001)", "FILMES | Comédia", "movie"},
     {"Comédia 2 (2002)", "FILMES | Comédia", "movie"},

@@ -287,6 +287,16 @@ private slots:
         const int comedy = all->page()->indexOfKey("row:movies:Comédia");
         QCOMPARE(all->page()->cardsAt(comedy)->count(), 10);
         QCOMPARE(all->page()->cardsAt(all->page()->indexOfKey("row:movies:Ação"))->count(), 3);
+        // The category screen gets the row's name and the whole category as the catalogue holds it.
+        const QVariantMap action = all->page()->categoryAt(all->page()->indexOfKey("row:movies:Ação"));
+        QCOMPARE(action.value("name").toString(), QStringLiteral("Ação"));
+        QCOMPARE(action.value("contentType").toString(), ContentType::movie);
+        const ChannelList actionEntries = action.value("entries").value<ChannelList>();
+        QVERIFY(actionEntries);
+        QCOMPARE(entryNames(*actionEntries),
+                 QStringList({"Duna 2022", "Duna 2021", "Matrix (1999)", "Matrix (1999) [L] 4K"}));
+        QCOMPARE(actionEntries->first().groupTitle, QStringLiteral("FILMES | Ação"));
+        QVERIFY(all->page()->categoryAt(all->page()->indexOfKey("header:Filmes")).isEmpty());
         QCOMPARE(all->streaming()->count(), 2); // Netflix (series), Disney+ (both)
 
         HomeTabController *kids = makeTab("kids");
@@ -305,7 +315,7 @@ private slots:
             adultKeys.append(adult->page()->itemAt(i).key);
         QCOMPARE(adultKeys,
                  QStringList({"banner:", "header:Canais", "row:adultLive:XXX Adultos", "header:Filmes",
-                              "row:adultMovies:XXX Adultos"}));
+                              "row:adultMovies:Amadoras", "row:adultMovies:XXX Adultos"}));
     }
 
     void openingFollowsTheTitlesKind()

@@ -3,7 +3,8 @@ import Tuvora
 
 // Every title of one category as a grid of 7 columns; adult categories add the filter dialog.
 // categoryName: the group; contentType: "live", "movie" or "series"; entries: the category's
-// entries as maps, or [] to take them from the catalogue by group and content type.
+// entries as maps or as a catalogue list, or [] to take them from the catalogue by group and
+// content type.
 FocusScope {
     id: screen
     objectName: "categoryScreen"
@@ -21,9 +22,7 @@ FocusScope {
         contentType: screen.contentType
     }
     Component.onCompleted: {
-        if (entries.length > 0)
-            controller.startWithEntries(entries)
-        else
+        if (!controller.startWithEntries(entries))
             controller.start()
         grid.forceActiveFocus()
     }

@@ -78,11 +78,13 @@ FocusScope {
         scroll.restart()
     }
 
-    // The title line and the see-all card: the whole category. On a page with a selector it opens in
-    // the grid; elsewhere the category screen will take it.
-    function openCategory(name) {
-        if (!controller.openFullCategory(name))
-            console.log("[HomeTab] Category " + name + " has no screen of its own yet")
+    // The title line and the see-all card of the row at index: the whole category on its own screen.
+    function openCategory(index) {
+        const category = controller.page.categoryAt(index)
+        if (category.name === undefined)
+            return
+        console.log("[HomeTab] Category " + category.name + " (" + category.contentType + ")")
+        Navigation.openCategory(category.name, category.contentType, category.entries)
     }
 
     Spinner {
@@ -224,7 +226,7 @@ FocusScope {
             leave: direction => parent.leave(direction)
             onFocusEntered: tab.bringIntoView(parent.index)
             onOpenCard: index => ContentOpener.open(cards.openTarget(index))
-            onOpenCategory: tab.openCategory(title)
+            onOpenCategory: tab.openCategory(parent.index)
         }
     }
     Component {

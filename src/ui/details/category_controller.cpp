@@ -71,7 +71,7 @@ QString CategoryController::countText() const
 
 bool CategoryController::isAdult() const
 {
-    return AdultContent::isAdultCategory(m_categoryName);
+    return m_adultGroup || AdultContent::isAdultCategory(m_categoryName);
 }
 
 CategoryController::Groups CategoryController::shownGroups() const
@@ -97,18 +97,39 @@ void CategoryController::start()
     });
 }
 
-void CategoryController::startWithEntries(const QVariantList &entries)
+bool CategoryController::startWithEntries(const QVariant &entries)
 {
+    if (entries.metaType() == QMetaType::fromType<ChannelList>()) {
+        ChannelList list = entries.value<ChannelList>();
+        if (!list || list->isEmpty())
+            return false;
+        start(std::move(list));
+        return true;
+    }
+    const QVariantList maps = entries.toList();
+    if (maps.isEmpty())
+        return false;
     QList<Channel> list;
-    list.reserve(entries.size());
-    for (const QVariant &entry : entries)
+    list.reserve(maps.size());
+    for (const QVariant &entry : maps)
         list.append(Channel::fromScriptMap(entry.toMap()));
     start(std::move(list));
+    return true;
 }
 
 void CategoryController::start(QList<Channel> entries)
 {
-    groupOnWorker([entries = makeChannelList(std::move(entries))] { return *entries; });
+    start(makeChannelList(std::move(entries)));
+}
+
+void CategoryController::start(ChannelList entries)
+{
+    const bool adultGroup = !entries->isEmpty() && AdultContent::isAdultCategory(entries->first().groupTitle);
+    if (adultGroup != m_adultGroup) {
+        m_adultGroup = adultGroup;
+        emit sourceChanged();
+    }
+    groupOnWorker([entries = std::move(entries)] { return *entries; });
 }
 
 void CategoryController::groupOnWorker(std::function<QList<Channel>()> entries)

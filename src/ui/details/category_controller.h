@@ -1,5 +1,6 @@
 #pragma once
 
+#include "providers/channel_list.h"
 #include "ui/details/title_groups.h"
 
 #include <QAbstractListModel>
@@ -52,9 +53,11 @@ public:
 
     // Takes the category's entries from the provider and groups them on a worker.
     Q_INVOKABLE void start();
-    // The same with the entries given (all of one content type), as maps or as entries.
-    Q_INVOKABLE void startWithEntries(const QVariantList &entries);
+    // The same with the entries given (all of one content type): a list of entry maps, or a
+    // catalogue list handed over whole (ChannelList). False, starting nothing, when none are given.
+    Q_INVOKABLE bool startWithEntries(const QVariant &entries);
     void start(QList<Channel> entries);
+    void start(ChannelList entries);
     void applySelection(FilterSelection selection);
 
     // What a title opens: {kind: "series" | "adult" | "movie" | "live", channel, variants} with the
@@ -77,6 +80,10 @@ private:
     PlaylistProvider *m_provider = nullptr;
     QString m_categoryName;
     QString m_contentType;
+    // The entries given come from an adult group: a home page names its categories without the
+    // group's prefix, which may be the only adult word in it ("XXX | Amadoras" is shown as
+    // "Amadoras").
+    bool m_adultGroup = false;
     Groups m_groups = std::make_shared<const QList<TitleGroup>>();
     QList<TitleGroup> m_shown;
     FilterSelection m_selection;

@@ -93,10 +93,22 @@ PosterGroupModel *HomePageModel::cardsAt(int index) const
         return nullptr;
     if (!slot.cards) {
         auto *cards = new PosterGroupModel(const_cast<HomePageModel *>(this));
-        cards->setGroups(PosterGroupModel::groupsOf(slot.item.entries->mid(0, rowLength)));
+        cards->setPosters(PosterGroupModel::postersOf(slot.item.entries->mid(0, rowLength)));
         slot.cards = cards;
     }
     return slot.cards;
+}
+
+QVariantMap HomePageModel::categoryAt(int index) const
+{
+    if (index < 0 || index >= m_slots.size())
+        return {};
+    const Item &item = m_slots.at(index).item;
+    if (item.kind != QLatin1String("row") || !item.entries || item.entries->isEmpty())
+        return {};
+    return {{QStringLiteral("name"), item.title},
+            {QStringLiteral("contentType"), item.entries->first().contentType},
+            {QStringLiteral("entries"), QVariant::fromValue(item.entries)}};
 }
 
 int HomePageModel::rowCount(const QModelIndex &parent) const

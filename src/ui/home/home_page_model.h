@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class PosterGroupModel;
@@ -56,6 +57,10 @@ public:
     Q_INVOKABLE int indexOfKey(const QString &key) const;
     // The posters of the row at index (null for other sections), made now if needed.
     PosterGroupModel *cardsAt(int index) const;
+    // What the category screen of the row at index opens with: "name" (as the row shows it),
+    // "contentType" and "entries", the whole category as the catalogue holds it (its own group
+    // titles, handed over as the shared list rather than copied); empty for other sections.
+    Q_INVOKABLE QVariantMap categoryAt(int index) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -2,6 +2,7 @@
 
 #include "app/app_config.h"
 #include "providers/playlist_provider.h"
+#include "providers/release_on_worker.h"
 #include "services/tmdb_service.h"
 #include "ui/app_state.h"
 #include "ui/home/home_catalogue.h"
@@ -175,15 +176,6 @@ qreal HomeTabController::followingOpacity(int k)
     return 0.55 + (0.08 - 0.55) * std::min(qreal(k) / 6, qreal(1));
 }
 
-bool HomeTabController::openFullCategory(const QString &name)
-{
-    const int index = int(selectorNames().indexOf(name, 1));
-    if (index < 1)
-        return false;
-    goTo(index);
-    return true;
-}
-
 void HomeTabController::rebuildPage()
 {
     QList<Item> items;
@@ -192,8 +184,7 @@ void HomeTabController::rebuildPage()
         return;
     }
     if (!m_openCategory.isEmpty() && hasSelector()) {
-        items = {section(QStringLiteral("selector")), section(QStringLiteral("grid"))};
-        m_page->setItems(items);
+        m_page->setItems({section(QStringLiteral("selector")), section(QStringLiteral("grid"))});
         refreshGrid();
         return;
     }
@@ -238,22 +229,26 @@ void HomeTabController::refreshGrid()
     const CategoryMap *map = selectorMap();
     const HomeCategories::Category *category = map ? HomeCategories::find(*map, m_openCategory) : nullptr;
     const quint64 generation = ++m_gridGeneration;
-    // Grouping a category of thousands of films takes longer than a frame: it runs on a worker.
+    // Grouping a category of thousands of films (and choosing each title's poster) takes longer
+    // than a frame: it runs on a worker.
     constexpr qsizetype groupedAtOnce = 500;
     if (!category || category->entries->size() <= groupedAtOnce) {
-        m_grid->setGroups(category ? PosterGroupModel::groupsOf(*category->entries) : EntryGroups());
+        m_grid->setPosters(category ? PosterGroupModel::postersOf(*category->entries)
+                                    : PosterGroupModel::Posters());
         setGridLoading(false);
         return;
     }
-    m_grid->setGroups({});
+    m_grid->setPosters({});
     setGridLoading(true);
     QPointer<HomeTabController> self(this);
     auto grouping
-        = WorkerPool::run([entries = category->entries] { return PosterGroupModel::groupsOf(*entries); });
-    grouping.then([self, generation](EntryGroups groups) {
-        if (!self || generation != self->m_gridGeneration)
+        = WorkerPool::run([entries = category->entries] { return PosterGroupModel::postersOf(*entries); });
+    grouping.then([self, generation](PosterGroupModel::Posters posters) {
+        if (!self || generation != self->m_gridGeneration) {
+            releaseOnWorker(std::move(posters));
             return;
-        self->m_grid->setGroups(std::move(groups));
+        }
+        self->m_grid->setPosters(std::move(posters));
         self->setGridLoading(false);
     });
 }

@@ -83,9 +83,6 @@ public:
     Q_INVOKABLE void endDrag();
     // Opacity of the k-th name after the selected one, fading from 0.55 to 0.08 at the seventh.
     Q_INVOKABLE static qreal followingOpacity(int k);
-    // The see-all card and the row title: on a page with a selector, the category opens in the grid.
-    // False when the page cannot show it.
-    Q_INVOKABLE bool openFullCategory(const QString &name);
     // The plain banner's button: the featured title straight to the player.
     Q_INVOKABLE QVariantMap featuredTarget() const;
 

@@ -1,6 +1,7 @@
 #include "ui/home/poster_group_model.h"
 
 #include "providers/playlist_provider.h"
+#include "providers/release_on_worker.h"
 #include "services/tmdb_service.h"
 #include "ui/app_state.h"
 #include "ui/home/home_opening.h"
@@ -11,38 +12,41 @@ PosterGroupModel::PosterGroupModel(QObject *parent)
 {
 }
 
-EntryGroups PosterGroupModel::groupsOf(const QList<Channel> &entries)
+PosterGroupModel::Posters PosterGroupModel::postersOf(const QList<Channel> &entries)
 {
+    Posters posters;
     if (entries.isEmpty())
-        return {};
-    if (entries.first().contentType == ContentType::movie)
-        return TmdbService::groupMovieVariants(entries);
-    EntryGroups groups;
-    groups.reserve(entries.size());
-    for (const Channel &entry : entries)
-        groups.append({entry});
-    return groups;
+        return posters;
+    if (entries.first().contentType == ContentType::movie) {
+        posters.groups = TmdbService::groupMovieVariants(entries);
+    } else {
+        posters.groups.reserve(entries.size());
+        for (const Channel &entry : entries)
+            posters.groups.append({entry});
+    }
+    posters.representatives.reserve(posters.groups.size());
+    for (const QList<Channel> &group : std::as_const(posters.groups))
+        posters.representatives.append(TmdbService::bestChannelForLookup(group));
+    return posters;
 }
 
-void PosterGroupModel::setGroups(EntryGroups groups)
+void PosterGroupModel::setPosters(Posters posters)
 {
-    const bool countChanges = groups.size() != m_groups.size();
+    const bool countChanges = posters.groups.size() != m_posters.groups.size();
     beginResetModel();
-    m_groups = std::move(groups);
-    m_representatives.clear();
-    m_representatives.reserve(m_groups.size());
-    for (const QList<Channel> &group : std::as_const(m_groups))
-        m_representatives.append(TmdbService::bestChannelForLookup(group));
+    Posters previous = std::exchange(m_posters, std::move(posters));
     endResetModel();
     if (countChanges)
         emit countChanged();
+    // A large category's lists take a while to free.
+    releaseOnWorker(std::move(previous));
 }
 
 QVariantMap PosterGroupModel::openTarget(int index) const
 {
-    if (index < 0 || index >= m_groups.size())
+    if (index < 0 || index >= count())
         return {};
-    return HomeOpening::forGroup(m_groups.at(index), AppState::playlistProvider());
+    return HomeOpening::forGroup(m_posters.groups.at(index), AppState::playlistProvider());
 }
 
 QVariantMap PosterGroupModel::get(int index) const
@@ -61,9 +65,9 @@ int PosterGroupModel::rowCount(const QModelIndex &parent) const
 
 QVariant PosterGroupModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_representatives.size())
+    if (!index.isValid() || index.row() >= m_posters.representatives.size())
         return {};
-    const Channel &entry = m_representatives.at(index.row());
+    const Channel &entry = m_posters.representatives.at(index.row());
     switch (role) {
     case NameRole:
         return entry.name;

@@ -26,14 +26,23 @@ public:
         ImageWholeRole,
     };
 
+    // The posters of some entries: films grouped into their copies when the first entry is a film,
+    // any other entry alone; each group shown by its representative. Worked out anywhere (a worker
+    // for a large category), then handed to setPosters.
+    struct Posters
+    {
+        EntryGroups groups;
+        QList<Channel> representatives;
+    };
+
     explicit PosterGroupModel(QObject *parent = nullptr);
 
-    // Films grouped into their copies when the first entry is a film; any other entry alone.
-    static EntryGroups groupsOf(const QList<Channel> &entries);
+    static Posters postersOf(const QList<Channel> &entries);
 
-    void setGroups(EntryGroups groups);
-    const EntryGroups &groups() const { return m_groups; }
-    int count() const { return int(m_groups.size()); }
+    // Shows other posters; the previous lists are freed on a worker.
+    void setPosters(Posters posters);
+    const EntryGroups &groups() const { return m_posters.groups; }
+    int count() const { return int(m_posters.groups.size()); }
 
     // "name", "imageUrl" and "imageWhole" of the poster at index, for views that lay posters out
     // themselves.
@@ -50,6 +59,5 @@ signals:
     void countChanged();
 
 private:
-    EntryGroups m_groups;
-    QList<Channel> m_representatives;
+    Posters m_posters;
 };

@@ -95,8 +95,8 @@ StreamingContent::StreamingContent(const StreamingServices::Available &service)
     , m_films(new PosterGroupModel(this))
     , m_series(new PosterGroupModel(this))
 {
-    m_films->setGroups(PosterGroupModel::groupsOf(service.films));
-    m_series->setGroups(PosterGroupModel::groupsOf(service.series));
+    m_films->setPosters(PosterGroupModel::postersOf(service.films));
+    m_series->setPosters(PosterGroupModel::postersOf(service.series));
 }
 
 void StreamingServiceModel::setMaps(HomeCategories::SharedHomeMaps maps)
