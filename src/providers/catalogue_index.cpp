@@ -21,7 +21,7 @@ QStringList variantKeysOf(const QStringList &names, qsizetype begin, qsizetype e
     return keys;
 }
 
-QStringList namesOf(const QList<Channel> &entries)
+QStringList titlesOf(const QList<Channel> &entries)
 {
     QStringList names;
     names.reserve(entries.size());

@@ -47,7 +47,7 @@ ChannelIndex buildChannelIndex(const ChannelList &channels, const ChannelList &m
 
 // The variant keys of the movies named names[begin, end).
 QStringList variantKeysOf(const QStringList &names, qsizetype begin, qsizetype end);
-QStringList namesOf(const QList<Channel> &entries);
+QStringList titlesOf(const QList<Channel> &entries);
 
 ChannelList favouritesOf(const QList<Channel> &channels);
 

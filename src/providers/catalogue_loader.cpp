@@ -130,7 +130,7 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
     auto seriesSharing = sharedList(read.take(ContentType::series));
     CatalogueLists lists;
     lists.movies = co_await std::move(movieSharing);
-    auto keys = variantKeysInParallel(namesOf(*lists.movies));
+    auto keys = variantKeysInParallel(titlesOf(*lists.movies));
     lists.channels = co_await std::move(liveSharing);
     // The groups come from the live entries just read rather than from another pass over the table.
     auto grouping = WorkerPool::run([channels = lists.channels] { return liveGroupsOf(*channels); });
@@ -143,7 +143,7 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId, Catalogu
     auto grouping = WorkerPool::run([channels = stored.channels] { return liveGroupsOf(*channels); });
     const bool keysKnown = stored.movieVariantKeys.size() == stored.movies->size();
     auto keys = keysKnown ? readyKeys(std::move(stored.movieVariantKeys))
-                          : variantKeysInParallel(namesOf(*stored.movies));
+                          : variantKeysInParallel(titlesOf(*stored.movies));
     co_return co_await indexed(playlistId, std::move(stored), std::move(grouping), std::move(keys));
 }
 
@@ -177,7 +177,7 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
     step(QStringLiteral("Baixando filmes…"));
     QList<Channel> movies = co_await server.fetchMovies(lists);
     checkpoint();
-    auto keys = variantKeysInParallel(namesOf(movies));
+    auto keys = variantKeysInParallel(titlesOf(movies));
     auto movieSharing = sharingTexts(std::move(movies));
     step(QStringLiteral("Baixando séries…"));
     QList<Channel> series = co_await server.fetchSeriesList(lists);
