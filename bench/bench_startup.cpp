@@ -2,8 +2,9 @@
 // on a virtual display, timed from process start to the live tab showing channels (reached with
 // the keys a user presses: Down four times, Enter), once signing in afresh with the preset account
 // and once restoring that session, with the program's resident memory at that point. The floors of
-// the same run: download, parse and bare insert of the same lists (sign-in), bare read of every
-// row (restore).
+// the same rounds: download, parse and bare insert of the same lists (sign-in), bare read of every
+// row (restore). Each figure is the median of several rounds, each round a fresh sign-in, a
+// restore and the floors, so a burst of load on the machine moves one round, not the result.
 
 #include "support/bench_support.h"
 #include "support/catalogue_floor.h"
@@ -18,11 +19,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Tuvora Bench");
+constexpr int kRounds = 5;
 
 // An X server of our own, so the program has a real display and xdotool real keys to send.
 class VirtualDisplay
@@ -136,14 +140,59 @@ void writeConfig(const QString &path, const QString &base)
         file.write(QJsonDocument(config).toJson());
 }
 
-void printLaunch(const char *name, const Launch &figures, double floorMs)
+double median(std::vector<double> values)
 {
-    const QByteArray prefix(name);
-    Bench::print((prefix + ": process start to main screen").constData(), figures.mainMs, "ms");
-    Bench::print((prefix + ": process start to live tab showing channels").constData(), figures.liveMs, "ms");
-    Bench::print((prefix + ": resident memory, live tab open").constData(), figures.rssMb, "MB");
-    Bench::print((prefix + " / floor").constData(), figures.liveMs / floorMs, "x");
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+// One figure over the rounds: its median, with the smallest and largest beside it.
+class Figure
+{
+public:
+    explicit Figure(QByteArray label, const char *unit)
+        : m_label(std::move(label))
+        , m_unit(unit)
+    {
+    }
+    void add(double value) { m_values.push_back(value); }
+    void print() const
+    {
+        const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
+        Bench::print(m_label.constData(), median(m_values), m_unit);
+        std::printf("%-48s %12s (%.2f–%.2f over %zu rounds)\n", "", "", *low, *high, m_values.size());
+    }
+
+private:
+    QByteArray m_label;
+    const char *m_unit;
+    std::vector<double> m_values;
+};
+
+struct LaunchFigures
+{
+    explicit LaunchFigures(const QByteArray &name)
+        : main(name + ": process start to main screen", "ms")
+        , live(name + ": process start to live tab showing channels", "ms")
+        , memory(name + ": resident memory, live tab open", "MB")
+        , ratio(name + " / floor", "x")
+    {
+    }
+    void add(const Launch &launch, double floorMs)
+    {
+        main.add(launch.mainMs);
+        live.add(launch.liveMs);
+        memory.add(launch.rssMb);
+        ratio.add(launch.liveMs / floorMs);
+    }
+    void print() const
+    {
+        for (const Figure *figure : {&main, &live, &memory, &ratio})
+            figure->print();
+    }
+    Figure main, live, memory, ratio;
+};
 
 } // namespace
 
@@ -161,7 +210,6 @@ int main(int argc, char *argv[])
 
     QTemporaryDir home;
     const QString config = home.filePath(QStringLiteral("config.json"));
-    writeConfig(config, base);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
@@ -174,25 +222,45 @@ int main(int argc, char *argv[])
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    std::printf("Start-up of the program with the large demo catalogue\n");
-    const std::optional<Launch> fresh = launch(environment, config);
-    const std::optional<Launch> restore = fresh ? launch(environment, config) : std::nullopt;
-    if (!fresh || !restore)
-        return 1;
-
+    std::printf("Start-up of the program with the large demo catalogue, medians of %d rounds\n", kRounds);
+    Figure download("floor: download and parse of the three lists", "ms");
+    Figure insert("floor: bare insert of every entry", "ms");
+    Figure read("floor: bare read of every row", "ms");
+    LaunchFigures fresh("fresh sign-in"), restored("restored session");
     const QString floorPath = home.filePath(QStringLiteral("floor.db"));
-    QList<Channel> entries;
-    const double downloadMs = Bench::timeMs([&] {
-        entries = awaitResult(CatalogueFloor::downloadAll(Playlist {
-            1, QStringLiteral("default"), base, CatalogueFloor::user, CatalogueFloor::password, {}}));
-    });
-    const double insertMs = Bench::timeMs([&] { CatalogueFloor::insertBare(floorPath, entries); });
-    entries.clear();
-    const double readMs = Bench::timeMs([&] { CatalogueFloor::readBare(floorPath); });
-    Bench::print("floor: download, parse and bare insert", downloadMs + insertMs, "ms");
-    Bench::print("floor: bare read of every row", readMs, "ms");
-    printLaunch("fresh sign-in", *fresh, downloadMs + insertMs);
-    printLaunch("restored session", *restore, readMs);
+    for (int round = 0; round < kRounds; ++round) {
+        // A fresh sign-in finds neither a stored account nor a configuration the program rewrote.
+        QDir(home.filePath(QStringLiteral("databases"))).removeRecursively();
+        writeConfig(config, base);
+        const std::optional<Launch> signIn = launch(environment, config);
+        const std::optional<Launch> restore = signIn ? launch(environment, config) : std::nullopt;
+        if (!signIn || !restore)
+            return 1;
+
+        QFile::remove(floorPath);
+        QList<Channel> entries;
+        const double downloadMs = Bench::timeMs([&] {
+            entries = awaitResult(CatalogueFloor::downloadAll(Playlist {
+                1, QStringLiteral("default"), base, CatalogueFloor::user, CatalogueFloor::password, {}}));
+        });
+        const double insertMs = Bench::timeMs([&] { CatalogueFloor::insertBare(floorPath, entries); });
+        entries.clear();
+        const double readMs = Bench::timeMs([&] { CatalogueFloor::readBare(floorPath); });
+        download.add(downloadMs);
+        insert.add(insertMs);
+        read.add(readMs);
+        fresh.add(*signIn, downloadMs + insertMs);
+        restored.add(*restore, readMs);
+    }
+    download.print();
+    insert.print();
+    read.print();
+    fresh.print();
+    restored.print();
+    std::printf("floors: a fresh sign-in is compared with the download and parse of the three lists plus\n"
+                "their bare insert in one transaction (the same round); a restore with a bare read of\n"
+                "every row. Neither floor holds process start, the panel's configuration, sign-in,\n"
+                "indexing or the screens, which the program's figures include.\n");
     std::printf("goals: fresh sign-in < 4000 ms and <= 1.5x its floor, restore < 1500 ms, memory < 400 MB\n");
     return 0;
 }

@@ -12,13 +12,22 @@ HiddenCategories groupHiddenCategories(const QList<HiddenCategoryRow> &rows)
     return hidden;
 }
 
-QStringList variantKeysOf(const ChannelList &movies, qsizetype begin, qsizetype end)
+QStringList variantKeysOf(const QStringList &names, qsizetype begin, qsizetype end)
 {
     QStringList keys;
     keys.reserve(end - begin);
     for (qsizetype i = begin; i < end; ++i)
-        keys.append(TmdbService::variantKey(movies->at(i).name));
+        keys.append(TmdbService::variantKey(names.at(i)));
     return keys;
+}
+
+QStringList titlesOf(const QList<Channel> &entries)
+{
+    QStringList names;
+    names.reserve(entries.size());
+    for (const Channel &entry : entries)
+        names.append(entry.name);
+    return names;
 }
 
 ChannelList favouritesOf(const QList<Channel> &channels)

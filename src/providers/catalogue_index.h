@@ -45,8 +45,9 @@ struct ChannelIndex
 ChannelIndex buildChannelIndex(const ChannelList &channels, const ChannelList &movies,
                                const QStringList &variantKeys);
 
-// The variant keys of movies[begin, end).
-QStringList variantKeysOf(const ChannelList &movies, qsizetype begin, qsizetype end);
+// The variant keys of the movies named names[begin, end).
+QStringList variantKeysOf(const QStringList &names, qsizetype begin, qsizetype end);
+QStringList titlesOf(const QList<Channel> &entries);
 
 ChannelList favouritesOf(const QList<Channel> &channels);
 

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <iterator>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcCatalogue, "tuvora.catalogue")
@@ -15,16 +16,15 @@ namespace {
 
 // Variant keys are the costly part of indexing (title rules per movie), so they are split over
 // every worker.
-QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
+QCoro::Task<QStringList> variantKeysInParallel(QStringList names)
 {
-    const qsizetype total = movies->size();
+    const qsizetype total = names.size();
     const qsizetype parts = std::max(1, WorkerPool::pool().maxThreadCount());
     const qsizetype chunk = std::max<qsizetype>(1, (total + parts - 1) / parts);
     std::vector<QCoro::Task<QStringList>> pending;
     for (qsizetype begin = 0; begin < total; begin += chunk) {
         const qsizetype end = std::min(total, begin + chunk);
-        pending.push_back(
-            WorkerPool::run([movies, begin, end] { return variantKeysOf(movies, begin, end); }));
+        pending.push_back(WorkerPool::run([names, begin, end] { return variantKeysOf(names, begin, end); }));
     }
     QStringList keys;
     keys.reserve(total);
@@ -33,37 +33,39 @@ QCoro::Task<QStringList> variantKeysInParallel(ChannelList movies)
     co_return keys;
 }
 
-// Entries of one content type with their repeated texts shared, as the catalogue keeps them.
-ChannelList sharedList(QList<Channel> rows)
+QCoro::Task<QStringList> readyKeys(QStringList keys)
 {
-    shareRepeatedTexts(rows);
-    return makeChannelList(std::move(rows));
+    co_return keys;
 }
 
-// One content type of the stored catalogue (shared on a worker).
-QCoro::Task<ChannelList> readEntries(qint64 playlistId, const QString &contentType)
+// Entries of one content type with their repeated texts shared, as the catalogue keeps them.
+QCoro::Task<QList<Channel>> sharingTexts(QList<Channel> rows)
 {
-    QList<Channel> rows = co_await DatabaseService::getChannels(playlistId, contentType);
-    auto sharing
-        = WorkerPool::run([rows = std::move(rows)]() mutable { return sharedList(std::move(rows)); });
+    auto sharing = WorkerPool::run([rows = std::move(rows)]() mutable {
+        shareRepeatedTexts(rows);
+        return std::move(rows);
+    });
     co_return co_await std::move(sharing);
 }
 
-// The entries just stored, split by content type in their stored order, as three reads would give.
-CatalogueLists splitByType(const QList<Channel> &stored)
+QCoro::Task<ChannelList> sharedList(QList<Channel> rows)
 {
-    QList<Channel> byType[3];
-    const QString types[3] = {ContentType::live, ContentType::movie, ContentType::series};
-    for (const Channel &entry : stored) {
-        for (int type = 0; type < 3; ++type) {
-            if (entry.contentType == types[type]) {
-                byType[type].append(entry);
-                break;
-            }
-        }
-    }
-    return {sharedList(std::move(byType[0])), sharedList(std::move(byType[1])),
-            sharedList(std::move(byType[2]))};
+    auto sharing = sharingTexts(std::move(rows));
+    co_return makeChannelList(co_await std::move(sharing));
+}
+
+// The entries just stored (live channels, then movies, then series) split by content type in their
+// stored order, as reads of the store would give them.
+CatalogueLists splitStored(QList<Channel> stored, qsizetype liveCount, qsizetype movieCount)
+{
+    const auto part = [&stored](qsizetype from, qsizetype count) {
+        QList<Channel> entries;
+        entries.reserve(count);
+        std::move(stored.begin() + from, stored.begin() + from + count, std::back_inserter(entries));
+        return makeChannelList(std::move(entries));
+    };
+    const qsizetype seriesCount = stored.size() - liveCount - movieCount;
+    return {part(0, liveCount), part(liveCount, movieCount), part(liveCount + movieCount, seriesCount), {}};
 }
 
 // A re-download that brings no entries of a type the account has stored is taken for a server
@@ -118,27 +120,30 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
 {
     QElapsedTimer clock;
     clock.start();
-    // All three reads are queued at once, so the storage thread reads on while workers share the
-    // texts of the lists already read.
-    auto liveReading = readEntries(playlistId, ContentType::live);
-    auto movieReading = readEntries(playlistId, ContentType::movie);
-    auto seriesReading = readEntries(playlistId, ContentType::series);
+    // One pass over the table for every type; the workers then share the texts of each list.
+    auto reading = DatabaseService::getCatalogue(playlistId);
+    QHash<QString, QList<Channel>> read = co_await std::move(reading);
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Read in" << clock.elapsed() << "ms";
+    // The movies first: their title rules are the longest work and start as soon as they are shared.
+    auto movieSharing = sharedList(read.take(ContentType::movie));
+    auto liveSharing = sharedList(read.take(ContentType::live));
+    auto seriesSharing = sharedList(read.take(ContentType::series));
     CatalogueLists lists;
-    lists.channels = co_await std::move(liveReading);
+    lists.movies = co_await std::move(movieSharing);
+    auto keys = variantKeysInParallel(titlesOf(*lists.movies));
+    lists.channels = co_await std::move(liveSharing);
     // The groups come from the live entries just read rather than from another pass over the table.
     auto grouping = WorkerPool::run([channels = lists.channels] { return liveGroupsOf(*channels); });
-    lists.movies = co_await std::move(movieReading);
-    // Title rules for the movies start while the rest is still being read.
-    auto keys = variantKeysInParallel(lists.movies);
-    lists.series = co_await std::move(seriesReading);
-    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Read in" << clock.elapsed() << "ms";
+    lists.series = co_await std::move(seriesSharing);
     co_return co_await indexed(playlistId, std::move(lists), std::move(grouping), std::move(keys));
 }
 
 QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId, CatalogueLists stored)
 {
     auto grouping = WorkerPool::run([channels = stored.channels] { return liveGroupsOf(*channels); });
-    auto keys = variantKeysInParallel(stored.movies);
+    const bool keysKnown = stored.movieVariantKeys.size() == stored.movies->size();
+    auto keys = keysKnown ? readyKeys(std::move(stored.movieVariantKeys))
+                          : variantKeysInParallel(titlesOf(*stored.movies));
     co_return co_await indexed(playlistId, std::move(stored), std::move(grouping), std::move(keys));
 }
 
@@ -163,28 +168,40 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
     QElapsedTimer clock;
     clock.start();
     const XtreamService server(playlist);
+    // While the next list downloads, the workers share the texts of the one before and work out
+    // the movies' variant keys, so little is left to do once the last list is stored.
     step(QStringLiteral("Baixando canais…"));
-    QList<Channel> entries = co_await server.fetchLiveChannels(lists);
+    QList<Channel> live = co_await server.fetchLiveChannels(lists);
     checkpoint();
+    auto liveSharing = sharingTexts(std::move(live));
     step(QStringLiteral("Baixando filmes…"));
     QList<Channel> movies = co_await server.fetchMovies(lists);
     checkpoint();
+    auto keys = variantKeysInParallel(titlesOf(movies));
+    auto movieSharing = sharingTexts(std::move(movies));
     step(QStringLiteral("Baixando séries…"));
     QList<Channel> series = co_await server.fetchSeriesList(lists);
     checkpoint();
+    auto seriesSharing = sharingTexts(std::move(series));
+    live = co_await std::move(liveSharing);
+    movies = co_await std::move(movieSharing);
+    series = co_await std::move(seriesSharing);
+    QStringList movieKeys = co_await std::move(keys);
+    checkpoint();
     step(QStringLiteral("Salvando…"));
-    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << entries.size() << "live,"
+    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Downloaded" << live.size() << "live,"
                                    << movies.size() << "movies," << series.size() << "series in"
                                    << clock.elapsed() << "ms";
     if (lists == XtreamService::Lists::Strict) {
         const QHash<QString, qint64> stored = co_await DatabaseService::countEntries(*playlist.id);
         checkpoint();
-        refuseEmptying(stored, ContentType::live, entries.size());
+        refuseEmptying(stored, ContentType::live, live.size());
         refuseEmptying(stored, ContentType::movie, movies.size());
         refuseEmptying(stored, ContentType::series, series.size());
     }
+    const qsizetype liveCount = live.size(), movieCount = movies.size();
     auto joining = WorkerPool::run(
-        [live = std::move(entries), movies = std::move(movies), series = std::move(series)]() mutable {
+        [live = std::move(live), movies = std::move(movies), series = std::move(series)]() mutable {
             live.reserve(live.size() + movies.size() + series.size());
             live.append(std::move(movies));
             live.append(std::move(series));
@@ -195,6 +212,10 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
     const qint64 downloadMs = clock.elapsed();
     QList<Channel> stored = co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
-    auto splitting = WorkerPool::run([stored = std::move(stored)] { return splitByType(stored); });
-    co_return co_await std::move(splitting);
+    auto splitting = WorkerPool::run([stored = std::move(stored), liveCount, movieCount]() mutable {
+        return splitStored(std::move(stored), liveCount, movieCount);
+    });
+    CatalogueLists split = co_await std::move(splitting);
+    split.movieVariantKeys = std::move(movieKeys);
+    co_return split;
 }

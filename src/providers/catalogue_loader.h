@@ -25,6 +25,8 @@ struct CatalogueLists
     ChannelList channels = emptyChannelList();
     ChannelList movies = emptyChannelList();
     ChannelList series = emptyChannelList();
+    // The movies' variant keys in their order, when they were worked out along the way.
+    QStringList movieVariantKeys;
 };
 
 namespace CatalogueLoader {

@@ -16,6 +16,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -157,6 +158,13 @@ const std::string &selectChannelsSql()
     return sql;
 }
 
+const std::string &selectCatalogueSql()
+{
+    static const std::string sql
+        = QStringLiteral("SELECT %1 FROM channels WHERE playlist_id = ?").arg(columnList(0)).toStdString();
+    return sql;
+}
+
 QString storedPassword(const QString &column)
 {
     return SecretProtection::unprotect(column).value_or(column);
@@ -170,6 +178,20 @@ std::optional<StreamUrlCredentials> credentialsOf(SQLite::Database &db, qint64 p
     if (!query.next())
         return std::nullopt;
     return StreamUrlCredentials(query.row().requiredText(0), storedPassword(query.row().requiredText(1)));
+}
+
+// Hands every row of the query to add as an entry, with the account's credentials back in its URL.
+template<typename Add>
+void readEntries(SQLite::Database &db, qint64 playlistId, PreparedQuery &query, Add add)
+{
+    const auto credentials = credentialsOf(db, playlistId);
+    const StatementRow row = query.row();
+    while (query.next()) {
+        Channel entry = Channel::fromRow(row);
+        if (credentials)
+            entry.streamUrl = credentials->fromStored(entry.streamUrl);
+        add(std::move(entry));
+    }
 }
 
 // Refuses any write for an account that is not stored: its stream URLs would keep the password.
@@ -353,18 +375,38 @@ QCoro::Task<> DatabaseService::updatePlaylistSync(qint64 playlistId)
 QCoro::Task<QList<Channel>> DatabaseService::getChannels(qint64 playlistId, QString contentType)
 {
     const auto future = storage().run([playlistId, contentType](SQLite::Database &db) {
-        const auto credentials = credentialsOf(db, playlistId);
         PreparedQuery query(db, selectChannelsSql());
         query.bind(1, playlistId);
         query.bind(2, contentType);
-        const StatementRow row = query.row();
         QList<Channel> channels;
-        while (query.next()) {
-            channels.append(Channel::fromRow(row));
-            if (credentials)
-                channels.last().streamUrl = credentials->fromStored(channels.last().streamUrl);
-        }
+        readEntries(db, playlistId, query, [&channels](Channel entry) { channels.append(std::move(entry)); });
         return channels;
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<QHash<QString, QList<Channel>>> DatabaseService::getCatalogue(qint64 playlistId)
+{
+    const auto future = storage().run([playlistId](SQLite::Database &db) {
+        PreparedQuery query(db, selectCatalogueSql());
+        query.bind(1, playlistId);
+        // Rows of one type come in long runs (each list is stored in one go), so the list of the
+        // last type serves most rows without a lookup; std::map keeps that list in place.
+        std::map<QString, QList<Channel>> lists;
+        QList<Channel> *lastList = nullptr;
+        const QString *lastType = nullptr;
+        readEntries(db, playlistId, query, [&](Channel entry) {
+            if (!lastList || entry.contentType != *lastType) {
+                const auto list = lists.try_emplace(entry.contentType).first;
+                lastType = &list->first;
+                lastList = &list->second;
+            }
+            lastList->append(std::move(entry));
+        });
+        QHash<QString, QList<Channel>> byType;
+        for (auto &[type, entries] : lists)
+            byType.insert(type, std::move(entries));
+        return byType;
     });
     co_return co_await future;
 }
@@ -461,15 +503,18 @@ QCoro::Task<QList<Channel>> DatabaseService::replaceCatalogue(qint64 playlistId,
               SQLite::Transaction transaction(db);
               storedAccountCredentials(db, playlistId);
               const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
+              // Marked as they are written: an update per favourite afterwards would scan the table
+              // once for each.
+              if (!favorites.isEmpty()) {
+                  for (Channel &entry : entries)
+                      entry.isFavorite = entry.isFavorite || favorites.contains(entry.streamId);
+              }
               deleteEntries(db, playlistId);
               insertRows(db, entries);
-              markFavorites(db, playlistId, favorites);
               markSynced(db, playlistId);
               transaction.commit();
               // The entries as a read of the rows would give them, so the caller needs no read.
               for (Channel &entry : entries) {
-                  if (!entry.isFavorite && favorites.contains(entry.streamId))
-                      entry.isFavorite = true;
                   if (!entry.groupTitle)
                       entry.groupTitle = kDefaultGroup;
               }

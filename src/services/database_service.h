@@ -53,6 +53,9 @@ public:
     static QCoro::Task<> updatePlaylistSync(qint64 playlistId);
 
     static QCoro::Task<QList<Channel>> getChannels(qint64 playlistId, QString contentType);
+    // Every entry of the account in one pass over the table, by content type, each in storage order:
+    // what getChannels gives for each type, without reading the table once per type.
+    static QCoro::Task<QHash<QString, QList<Channel>>> getCatalogue(qint64 playlistId);
     static QCoro::Task<QStringList> getGroups(qint64 playlistId);
     static QCoro::Task<> insertChannels(QList<Channel> channels);
     static QCoro::Task<> deleteChannels(qint64 playlistId);

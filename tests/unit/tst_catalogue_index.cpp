@@ -89,7 +89,7 @@ private slots:
             = makeChannelList({entry(10, "Duna (2021) 4K", "Filmes"), entry(11, "Outro Filme", "Filmes"),
                                entry(12, "Duna (2021)", "HD")});
         const ChannelIndex index = buildChannelIndex(makeChannelList(favouriteLive), movies,
-                                                     variantKeysOf(movies, 0, movies->size()));
+                                                     variantKeysOf(titlesOf(*movies), 0, movies->size()));
 
         QCOMPARE(names(*index.channelsByGroup.value("Abertos")), (QStringList {"Globo", "SBT"}));
         QCOMPARE(names(*index.channelsByGroup.value(kDefaultGroup)), (QStringList {"Solto"}));

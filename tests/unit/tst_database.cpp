@@ -158,6 +158,26 @@ private slots:
         QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::live)).isEmpty());
     }
 
+    // The one-pass read gives exactly what a read per type gives, whatever order the types were
+    // stored in, with the account's credentials back in every URL and no row of another account.
+    void catalogueReadInOnePassMatchesReadsByType()
+    {
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels(
+            {entry(id, "1", "G"), entry(id, "2", "F", ContentType::movie), entry(id, "3", std::nullopt),
+             entry(id, "4", "S", ContentType::series), entry(id, "5", "F", ContentType::movie)}));
+        const qint64 other = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(other, "9", "G")}));
+        const QHash<QString, QList<Channel>> catalogue = awaitResult(DatabaseService::getCatalogue(id));
+        QCOMPARE(catalogue.size(), 3);
+        for (const QString &type : {ContentType::live, ContentType::movie, ContentType::series})
+            QCOMPARE(catalogue.value(type), awaitResult(DatabaseService::getChannels(id, type)));
+        QCOMPARE(catalogue.value(ContentType::live).size(), 2);
+        QCOMPARE(catalogue.value(ContentType::movie).size(), 2);
+        QCOMPARE(catalogue.value(ContentType::live).at(1).streamUrl, entry(id, "3", "G").streamUrl);
+        QVERIFY(awaitResult(DatabaseService::getCatalogue(other + 1)).isEmpty());
+    }
+
     void groupsSortCodeUnitsWithDefaultGroupLast()
     {
         const qint64 id = addPlaylist();
