@@ -4,17 +4,9 @@
 # with its stream information.
 source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
-open_search() {
-  key Escape Down Down Down Down Down Down Down Return
-  wait_for "\[MainScreen\] Tab 7 Configurações" 10
-  sleep 1
-  key Right Up Return
-  wait_for "\[Search\] Opened" 10
-}
-
 e2e_main() {
   e2e_start_app
-  open_search
+  e2e_open_search
   xdotool type --delay 120 "o"
   sleep 1
   # "FILMES", the first film: its page, a move along its copies, back to the results.
