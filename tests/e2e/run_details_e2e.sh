@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The title pages by keys only: a film's page from search with its copies, back with Escape; a
 # series' page along its seasons with an episode played; an adult title's page from "+18"
-# with its stream information.
+# with its stream information, then its category and its filter dialog.
 source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
 e2e_main() {
@@ -65,6 +65,23 @@ e2e_main() {
   key Escape
   sleep 1
   shot 12-adult-tab-back
+
+  # The row's title line: the whole category and its filter dialog, which offers no filter for
+  # its one title and closes with "Aplicar".
+  key Up Return
+  wait_for "\[HomeTab\] Category" 10
+  wait_for "\[CategoryScreen\]" 20
+  sleep 1
+  shot 13-adult-category
+  key Up Right Return
+  sleep 1
+  shot 14-filter-dialog
+  key Return
+  sleep 1
+  shot 15-filter-closed
+  key Escape
+  sleep 1
+  shot 16-adult-tab-after-category
 }
 
 e2e_run small details

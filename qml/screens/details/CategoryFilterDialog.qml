@@ -42,7 +42,7 @@ Popup {
         if (first)
             first.forceActiveFocus()
         else
-            scope.forceActiveFocus()
+            applyButton.forceActiveFocus()
     }
     // After the popup has finished handing its own focus back.
     onClosed: Qt.callLater(() => { if (_returnFocus) _returnFocus.forceActiveFocus() })
@@ -126,6 +126,13 @@ Popup {
                 }
             }
 
+            Text {
+                visible: sections.count === 0
+                text: "Nenhum filtro disponível para estes títulos."
+                color: Theme.textMuted
+                font.pixelSize: 15
+            }
+
             Row {
                 anchors.right: parent.right
                 spacing: 12
@@ -135,6 +142,7 @@ Popup {
                     onActivated: dialog.close()
                 }
                 DetailChip {
+                    id: applyButton
                     objectName: "applyButton"
                     primary: true
                     text: "Aplicar"
