@@ -1,6 +1,7 @@
 #include "ui/qml_application.h"
 
 #include "ui/football/pitch_image_provider.h"
+#include "ui/home/tinted_logo_provider.h"
 #include "ui/image_cache.h"
 
 #include <QDirIterator>
@@ -21,4 +22,5 @@ void QmlApplication::prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("net"), new NetImageProvider);
     engine.addImageProvider(QStringLiteral("pitch"), new PitchImageProvider);
+    engine.addImageProvider(QStringLiteral("tinted"), new TintedLogoProvider);
 }

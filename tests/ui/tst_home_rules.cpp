@@ -9,6 +9,7 @@
 #include "ui/home/home_opening.h"
 #include "ui/home/home_tab_controller.h"
 #include "ui/home/streaming_services.h"
+#include "ui/home/tinted_logo_provider.h"
 #include "ui/home/trending_banners.h"
 #include "utils/intervals.h"
 
@@ -146,6 +147,32 @@ private slots:
         const HomeMaps allAdult = buildHomeMaps({entry("X", "XXX")}, {entry("Y [xxx]", "Séries")}, {});
         QVERIFY(allAdult.movies.isEmpty() && allAdult.series.isEmpty());
         QCOMPARE(namesOf(allAdult.adultMovies), QStringList({"XXX"}));
+    }
+
+    // A tinted logo keeps its shape, every visible pixel in the one colour; a name that is no colour
+    // or a picture that is not one of the program's own gives nothing.
+    void tintedLogo()
+    {
+        TintedLogoProvider provider;
+        QSize size;
+        const QImage logo
+            = provider.requestImage("black/assets/images/streamings/brasilparalelo.png", &size, {});
+        QCOMPARE(size, QSize(320, 180));
+        int visible = 0;
+        for (int y = 0; y < logo.height(); ++y) {
+            for (int x = 0; x < logo.width(); ++x) {
+                const QRgb pixel = logo.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                ++visible;
+                QCOMPARE(qRed(pixel) | qGreen(pixel) | qBlue(pixel), 0);
+            }
+        }
+        QVERIFY(visible > 0 && visible < logo.width() * logo.height() / 2);
+        QVERIFY(provider.requestImage("nocolour/assets/images/streamings/brasilparalelo.png", nullptr, {})
+                    .isNull());
+        QVERIFY(provider.requestImage("black/../../etc/passwd", nullptr, {}).isNull());
+        QVERIFY(provider.requestImage("black", nullptr, {}).isNull());
     }
 
     void streamingKeywords_data()

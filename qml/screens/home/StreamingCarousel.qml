@@ -59,6 +59,7 @@ FocusScope {
             required property int index
             required property string name
             required property string logo
+            required property string tint
             readonly property bool focused: list.activeFocus && strip.currentIndex === index
             width: 160
             height: 90
@@ -78,7 +79,9 @@ FocusScope {
             Image {
                 anchors.fill: parent
                 anchors.margins: 10
-                source: "qrc:/Tuvora/" + card.logo
+                // A tinted logo is painted in that one colour.
+                source: card.tint !== "" ? "image://tinted/" + card.tint + "/" + card.logo
+                                         : "qrc:/Tuvora/" + card.logo
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true
