@@ -76,6 +76,15 @@ class TestShellSession : public QObject
         QVERIFY2(!provider.error(), qPrintable(provider.errorText()));
     }
 
+    // The 300-second period becomes 3 s; requests (the beats and the panel switches) keep their real
+    // time-outs, which shortened a hundredfold would expire on a busy machine.
+    static void startWithShortPeriod(QObject &mainScreen)
+    {
+        Intervals::setScale(0.01);
+        HeartbeatService::instance().start(&mainScreen);
+        Intervals::setScale(1.0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -214,13 +223,12 @@ private slots:
         PlaylistProvider provider;
         AppState::setPlaylistProvider(&provider);
         signIn(provider);
-        Intervals::setScale(0.01); // the 300-second period becomes 3 s
         admin(*m_demo, "heartbeat/" + mode);
         const int beatsBefore = received(*m_demo, "/api/heartbeat").size();
 
         QObject mainScreen;
         QSignalSpy revoked(&HeartbeatService::instance(), &HeartbeatService::sessionRevoked);
-        HeartbeatService::instance().start(&mainScreen);
+        startWithShortPeriod(mainScreen);
         if (ends) {
             QVERIFY(revoked.wait(8000));
             QCOMPARE(revoked.first().first().value<QObject *>(), &mainScreen);
@@ -308,10 +316,9 @@ private slots:
         PlaylistProvider provider;
         AppState::setPlaylistProvider(&provider);
         signIn(provider);
-        Intervals::setScale(0.01); // 3 s
         const int beatsBefore = received(*m_demo, "/api/heartbeat").size();
         QObject mainScreen;
-        HeartbeatService::instance().start(&mainScreen);
+        startWithShortPeriod(mainScreen);
         QTest::qWait(300);
         QCOMPARE(received(*m_demo, "/api/heartbeat").size(), beatsBefore); // no check at once
         HeartbeatService::instance().start(&mainScreen); // a second start replaces the first
