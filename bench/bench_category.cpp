@@ -46,14 +46,6 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-void press(QQuickWindow &window, int key)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QGuiApplication::sendEvent(&window, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QGuiApplication::sendEvent(&window, &up);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,7 +108,7 @@ int main(int argc, char *argv[])
     Bench::Figures moves;
     for (int i = 0; i < 30; ++i) {
         const int key = i % 10 == 9 ? Qt::Key_Right : Qt::Key_Down;
-        moves.add(meter.longestFrameMs([&] { press(window, key); }, 350));
+        moves.add(meter.longestFrameMs([&] { Bench::pressKey(window, key); }, 350));
     }
 
     Bench::Figures filters;

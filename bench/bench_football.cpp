@@ -132,14 +132,8 @@ int main(int argc, char *argv[])
     Bench::Figures repaint, repaintCpu;
     meter.repaintFloor(tab, repaint, &repaintCpu);
 
-    const auto press = [&window](int key) {
-        QKeyEvent pressEvent(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &pressEvent);
-        QKeyEvent releaseEvent(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &releaseEvent);
-    };
     const auto move = [&](int key, Bench::Figures &wall, Bench::Figures &cpu) {
-        wall.add(meter.longestFrameMs([&] { press(key); }, 300));
+        wall.add(meter.longestFrameMs([&] { Bench::pressKey(window, key); }, 300));
         cpu.add(meter.lastCpuMs());
     };
     Bench::Figures down, downCpu, right, rightCpu;

@@ -66,14 +66,6 @@ void storeCatalogue()
     awaitResult(DatabaseService::insertChannels(entries));
 }
 
-void pressKey(QQuickWindow &window, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &release);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -154,28 +146,28 @@ int main(int argc, char *argv[])
     // The focus is on the featured title's button (no trending list offline): Down reaches the
     // selector, the first row's title, then its posters.
     for (int i = 0; i < 3; ++i)
-        pressKey(window, Qt::Key_Down);
+        Bench::pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
     Frames rowMove;
     for (int i = 0; i < 10; ++i)
-        measure(rowMove, [&] { pressKey(window, i < 5 ? Qt::Key_Right : Qt::Key_Left); });
+        measure(rowMove, [&] { Bench::pressKey(window, i < 5 ? Qt::Key_Right : Qt::Key_Left); });
     Frames pageMove;
     for (int i = 0; i < 6; ++i)
-        measure(pageMove, [&] { pressKey(window, i < 3 ? Qt::Key_Down : Qt::Key_Up); });
+        measure(pageMove, [&] { Bench::pressKey(window, i < 3 ? Qt::Key_Down : Qt::Key_Up); });
 
     // Back to the selector; each Right opens the next category's grid (12,500 films each).
     QMetaObject::invokeMethod(tab, "resetFocus");
-    pressKey(window, Qt::Key_Down);
+    Bench::pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
     Frames selector;
     for (int i = 0; i < 6; ++i)
         measure(
-            selector, [&] { pressKey(window, Qt::Key_Right); }, 500);
-    pressKey(window, Qt::Key_Down);
+            selector, [&] { Bench::pressKey(window, Qt::Key_Right); }, 500);
+    Bench::pressKey(window, Qt::Key_Down);
     meter.longestFrameMs([] {}, 300);
     Frames grid;
     for (int i = 0; i < 12; ++i)
-        measure(grid, [&] { pressKey(window, i % 3 == 2 ? Qt::Key_Down : Qt::Key_Right); });
+        measure(grid, [&] { Bench::pressKey(window, i % 3 == 2 ? Qt::Key_Down : Qt::Key_Right); });
 
     Bench::print("floor: filing every entry by group (median)", floor.median(), "ms");
     Bench::print("home maps on a worker (worst)", build.worst(), "ms");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QList>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -51,6 +52,15 @@ inline void waitUntil(const std::function<bool()> &done, int timeoutMs)
     waiting.start();
     while (!done() && waiting.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A key pressed and released on the window, as a keyboard or remote sends it.
+inline void pressKey(QQuickWindow &window, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
 }
 
 // Frame times of one kind of action.

@@ -2,8 +2,8 @@
 
 #include "providers/catalogue_index.h"
 #include "providers/playlist_provider.h"
+#include "ui/poster_roles.h"
 #include "utils/adult_content.h"
-#include "utils/live_channels.h"
 #include "utils/worker_pool.h"
 
 #include <QPointer>
@@ -45,22 +45,12 @@ QVariant CategoryController::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_shown.size())
         return {};
-    const Channel &entry = m_shown.at(index.row()).representative;
-    switch (role) {
-    case NameRole:
-        return entry.name;
-    case ImageUrlRole:
-        return LiveChannels::posterFor(entry).url;
-    case ImageWholeRole:
-        return LiveChannels::posterFor(entry).fromGuide;
-    default:
-        return {};
-    }
+    return PosterRoles::data(m_shown.at(index.row()).representative, role);
 }
 
 QHash<int, QByteArray> CategoryController::roleNames() const
 {
-    return {{NameRole, "name"}, {ImageUrlRole, "imageUrl"}, {ImageWholeRole, "imageWhole"}};
+    return PosterRoles::names();
 }
 
 QString CategoryController::countText() const

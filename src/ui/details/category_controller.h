@@ -31,7 +31,6 @@ class CategoryController : public QAbstractListModel
 
 public:
     static constexpr int columns = 7;
-    enum Role { NameRole = Qt::UserRole + 1, ImageUrlRole, ImageWholeRole };
 
     using Groups = std::shared_ptr<const QList<TitleGroup>>;
 

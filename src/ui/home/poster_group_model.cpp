@@ -5,7 +5,7 @@
 #include "services/tmdb_service.h"
 #include "ui/app_state.h"
 #include "ui/home/home_opening.h"
-#include "utils/live_channels.h"
+#include "ui/poster_roles.h"
 
 PosterGroupModel::PosterGroupModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -67,20 +67,10 @@ QVariant PosterGroupModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_posters.representatives.size())
         return {};
-    const Channel &entry = m_posters.representatives.at(index.row());
-    switch (role) {
-    case NameRole:
-        return entry.name;
-    case ImageUrlRole:
-        return LiveChannels::posterFor(entry).url;
-    case ImageWholeRole:
-        return LiveChannels::posterFor(entry).fromGuide;
-    default:
-        return {};
-    }
+    return PosterRoles::data(m_posters.representatives.at(index.row()), role);
 }
 
 QHash<int, QByteArray> PosterGroupModel::roleNames() const
 {
-    return {{NameRole, "name"}, {ImageUrlRole, "imageUrl"}, {ImageWholeRole, "imageWhole"}};
+    return PosterRoles::names();
 }

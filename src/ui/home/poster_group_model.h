@@ -18,14 +18,6 @@ class PosterGroupModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role {
-        NameRole = Qt::UserRole + 1,
-        // Where the picture comes from; empty for the placeholder.
-        ImageUrlRole,
-        // A live channel's guide logo, shown whole on white instead of cropped.
-        ImageWholeRole,
-    };
-
     // The posters of some entries: films grouped into their copies when the first entry is a film,
     // any other entry alone; each group shown by its representative. Worked out anywhere (a worker
     // for a large category), then handed to setPosters.
