@@ -73,7 +73,7 @@ FocusScope {
             anchors { left: nameText.right; leftMargin: 14; verticalCenter: parent.verticalCenter }
             text: controller.countText
             color: Theme.textMuted; font.pixelSize: 15
-            onTextChanged: console.log("[CategoryScreen] " + screen.categoryName + " · " + text)
+            onTextChanged: console.log("[CategoryScreen] " + screen.categoryName + " · " + controller.countText)
         }
         DetailChip {
             id: filterButton
