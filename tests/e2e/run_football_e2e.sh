@@ -51,13 +51,14 @@ e2e_main() {
   wait_for_count "\[MatchDetailScreen\] Closed" 2
   shot 09-home-strip-back
 
-  # The mouse: the strip's first card, the match screen's next-channel chevron, its back arrow.
+  # The mouse: the strip's leftmost whole card (Flamengo x Palmeiras, scrolled there by the focus),
+  # the match screen's next-channel chevron, its back arrow.
   xdotool mousemove 248 576 click 1
   wait_for_count "\[MatchDetailScreen\] [0-9]* matching channels" 3
   sleep 2
   shot 10-mouse-match
-  xdotool mousemove 1234 686 click 1
-  wait_for "\[MatchDetailScreen\] Player 40[0-9] on ESPN 4" 15
+  xdotool mousemove 1131 688 click 1
+  wait_for "\[MatchDetailScreen\] Player 40[0-9] on SporTV" 15
   sleep 2
   shot 11-mouse-next-channel
   xdotool mousemove 43 40 click 1

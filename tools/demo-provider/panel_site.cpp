@@ -101,7 +101,7 @@ QJsonValue optionalNumber(std::optional<int> value)
 struct Match
 {
     int id;
-    QTime kickOff; // Brasília time
+    QDateTime kickOff;
     QString status;
     std::optional<int> elapsed;
     QJsonObject home;
@@ -113,12 +113,17 @@ struct Match
     QJsonArray externals {};
 };
 
-QJsonObject fixture(const QDate &date, const Match &match)
+// A kick-off on the given day, Brasília time.
+QDateTime brasilia(const QDate &date, int hour, int minute)
 {
-    const QDateTime kickOff(date, match.kickOff, QTimeZone(-3 * 3600));
+    return QDateTime(date, QTime(hour, minute), QTimeZone(-3 * 3600));
+}
+
+QJsonObject fixture(const Match &match)
+{
     return {
         {QStringLiteral("fixtureId"), match.id},
-        {QStringLiteral("date"), kickOff.toString(Qt::ISODate)},
+        {QStringLiteral("date"), match.kickOff.toString(Qt::ISODate)},
         {QStringLiteral("statusShort"), match.status},
         {QStringLiteral("elapsed"), optionalNumber(match.elapsed)},
         {QStringLiteral("homeTeam"), match.home},
@@ -139,9 +144,8 @@ QJsonArray basicDay(const QDate &date)
         = league(71, QStringLiteral("Brasileirão Série A"), QStringLiteral("Brazil"));
     const QJsonObject libertadores = league(13, QStringLiteral("Copa Libertadores"), QStringLiteral("World"));
     return {
-        fixture(date,
-                {1001,
-                 QTime(16, 0),
+        fixture({1001,
+                 brasilia(date, 16, 0),
                  QStringLiteral("NS"),
                  {},
                  team(1, QStringLiteral("Flamengo")),
@@ -150,9 +154,8 @@ QJsonArray basicDay(const QDate &date)
                  {},
                  brasileirao,
                  {QStringLiteral("Premiere")}}),
-        fixture(date,
-                {1002,
-                 QTime(18, 0),
+        fixture({1002,
+                 brasilia(date, 18, 0),
                  QStringLiteral("2H"),
                  67,
                  team(3, QStringLiteral("Corinthians")),
@@ -161,9 +164,8 @@ QJsonArray basicDay(const QDate &date)
                  0,
                  brasileirao,
                  {QStringLiteral("Demo Esportes HD")}}),
-        fixture(date,
-                {1003,
-                 QTime(13, 0),
+        fixture({1003,
+                 brasilia(date, 13, 0),
                  QStringLiteral("FT"),
                  {},
                  team(5, QStringLiteral("Grêmio")),
@@ -192,14 +194,16 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
         = [&base](const QString &name) { return base + QStringLiteral("/panel/logo/") + name + ".png"; };
     const auto watch
         = [&base](int id) { return base + QStringLiteral("/panel/watch/") + QString::number(id); };
+    // Live kick-offs are real instants (yesterday's, shortly after midnight), so the live matches
+    // keep their order whatever the hour.
+    const auto kickedOffAgo = [](qint64 minutes) {
+        return QDateTime::currentDateTimeUtc().addSecs(-60 * minutes).toOffsetFromUtc(-3 * 3600);
+    };
     // A live match kicked off `started` minutes before the provider started.
     const auto live = [&](int started) {
         const int minute = int(std::min<qint64>(started + minutesRunning, 90));
-        const QTime kickOff = QDateTime::currentDateTimeUtc()
-                                  .addSecs(-60 * (started + minutesRunning))
-                                  .toOffsetFromUtc(-3 * 3600)
-                                  .time();
-        return std::tuple {kickOff, minute <= 45 ? QStringLiteral("1H") : QStringLiteral("2H"), minute};
+        return std::tuple {kickedOffAgo(started + minutesRunning),
+                           minute <= 45 ? QStringLiteral("1H") : QStringLiteral("2H"), minute};
     };
     const QJsonObject serieA = league(71, QStringLiteral("Brasileirão Série A"), QStringLiteral("Brazil"),
                                       crest(QStringLiteral("league-71")));
@@ -232,7 +236,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          {external(QStringLiteral("CazéTV"), watch(2001)),
           external(QStringLiteral("Site da liga"), watch(9001), true)}},
         {2002,
-         QTime(19, 0),
+         brasilia(date, 19, 0),
          QStringLiteral("NS"),
          {},
          club(131, QStringLiteral("Corinthians")),
@@ -252,7 +256,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          libertadores,
          {QStringLiteral("ESPN 4")}},
         {2004,
-         QTime(19, 30),
+         kickedOffAgo(5),
          QStringLiteral("LIVE"),
          {},
          club(33, QStringLiteral("Manchester United")),
@@ -264,7 +268,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          {external(QStringLiteral("CazéTV"), watch(2004)),
           external(QStringLiteral("Site da liga"), watch(9004), true)}},
         {2005,
-         QTime(21, 5),
+         brasilia(date, 21, 5),
          QStringLiteral("NS"),
          {},
          club(118, QStringLiteral("Bahia")),
@@ -274,7 +278,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          serieA,
          {QStringLiteral("Premiere Clubes")}},
         {2006,
-         QTime(11, 0),
+         brasilia(date, 11, 0),
          QStringLiteral("FT"),
          {},
          club(124, QStringLiteral("Fluminense")),
@@ -284,7 +288,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          serieA,
          {QStringLiteral("SporTV")}},
         {2007,
-         QTime(21, 30),
+         brasilia(date, 21, 30),
          QStringLiteral("NS"),
          {},
          club(1062, QStringLiteral("Atlético-MG")),
@@ -294,7 +298,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          libertadores,
          {QStringLiteral("ESPN"), QStringLiteral("Paramount+")}},
         {2008,
-         QTime(9, 0),
+         brasilia(date, 9, 0),
          QStringLiteral("FT"),
          {},
          club(42, QStringLiteral("Arsenal")),
@@ -304,7 +308,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          premier,
          {QStringLiteral("ESPN 2")}},
         {2009,
-         QTime(16, 0),
+         brasilia(date, 16, 0),
          QStringLiteral("NS"),
          {},
          club(529, QStringLiteral("Barcelona")),
@@ -314,7 +318,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          laLiga,
          {QStringLiteral("ESPN 3"), QStringLiteral("Disney+")}},
         {2010,
-         QTime(14, 0),
+         brasilia(date, 14, 0),
          QStringLiteral("FT"),
          {},
          club(794, QStringLiteral("Sport Recife"), false),
@@ -324,7 +328,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
          serieB,
          {QStringLiteral("Band")}},
         {2011,
-         QTime(20, 0),
+         brasilia(date, 20, 0),
          QStringLiteral("NS"),
          {},
          club(7771, QStringLiteral("XV de Piracicaba"), false),
@@ -346,7 +350,7 @@ QJsonArray demoDay(const QDate &date, const QString &base, qint64 minutesRunning
     };
     QJsonArray day;
     for (const Match &match : matches)
-        day.append(fixture(date, match));
+        day.append(fixture(match));
     return day;
 }
 
@@ -388,7 +392,7 @@ QJsonArray crowdedDay(const QDate &date)
         for (int b = 0; b <= i % 3; ++b)
             names.append(broadcasters[(i * 7 + b * 5) % broadcasters.size()]);
         Match match {3000 + i,
-                     QTime(8 + i % 15, (i * 5) % 60),
+                     brasilia(date, 8 + i % 15, (i * 5) % 60),
                      status,
                      status == QLatin1String("2H") ? std::optional<int>(50 + i % 40) : std::nullopt,
                      team(2 * i, QStringLiteral("Clube %1").arg(2 * i)),
@@ -397,7 +401,7 @@ QJsonArray crowdedDay(const QDate &date)
                      status == QLatin1String("NS") ? std::nullopt : std::optional<int>(i % 3),
                      league(leagueId, QStringLiteral("Liga %1").arg(leagueId), QStringLiteral("Brazil")),
                      names};
-        day.append(fixture(date, match));
+        day.append(fixture(match));
     }
     return day;
 }
