@@ -168,19 +168,24 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
     QElapsedTimer clock;
     clock.start();
     const XtreamService server(playlist);
-    // While the next list downloads, the workers share the texts of the one before and work out
-    // the movies' variant keys, so little is left to do once the last list is stored.
+    // The three lists download at once, so one list's parse and the category maps' round trips
+    // overlap the other transfers. While later lists arrive, the workers share the texts of the
+    // earlier ones and work out the movies' variant keys, so little is left once the last is in. A
+    // list that fails drops the other tasks, which run on to their end alone.
     step(QStringLiteral("Baixando canais…"));
-    QList<Channel> live = co_await server.fetchLiveChannels(lists);
+    auto liveFetch = server.fetchLiveChannels(lists);
+    auto movieFetch = server.fetchMovies(lists);
+    auto seriesFetch = server.fetchSeriesList(lists);
+    QList<Channel> live = co_await std::move(liveFetch);
     checkpoint();
     auto liveSharing = sharingTexts(std::move(live));
     step(QStringLiteral("Baixando filmes…"));
-    QList<Channel> movies = co_await server.fetchMovies(lists);
+    QList<Channel> movies = co_await std::move(movieFetch);
     checkpoint();
     auto keys = variantKeysInParallel(titlesOf(movies));
     auto movieSharing = sharingTexts(std::move(movies));
     step(QStringLiteral("Baixando séries…"));
-    QList<Channel> series = co_await server.fetchSeriesList(lists);
+    QList<Channel> series = co_await std::move(seriesFetch);
     checkpoint();
     auto seriesSharing = sharingTexts(std::move(series));
     live = co_await std::move(liveSharing);

@@ -133,6 +133,31 @@ QCoro::Task<XtreamCatalogue::CategoryMap> fetchCategories(const XtreamUrls &urls
     co_return co_await std::move(parsing);
 }
 
+// Category map first, then the list; entries built on a worker thread.
+QCoro::Task<QList<Channel>> fetchList(Playlist playlist, Kind kind, XtreamService::Lists lists)
+{
+    const ListRequest request = requestFor(kind);
+    const XtreamUrls urls(playlist);
+    // The list is asked for only once its category map is there: a failed map fails the list
+    // without a download of tens of megabytes running on for nothing.
+    auto categorising = fetchCategories(urls, request, lists);
+    XtreamCatalogue::CategoryMap categories = co_await std::move(categorising);
+    auto downloading
+        = ListDownloads::get(QUrl(urls.action(QLatin1String(request.listAction))), request.timeout);
+    Http::Response response = co_await std::move(downloading);
+    if (response.status != 200)
+        throw AppException(QLatin1String(request.failure) + QString::number(response.status));
+    if (const auto shape = notAListAnswer(response.body); shape && lists == XtreamService::Lists::Strict)
+        refuseAnswer(
+            QStringLiteral("O servidor enviou %1 em vez da lista de %2.").arg(*shape, request.listName));
+    auto building
+        = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
+                           playlistId = playlist.id.value_or(0)] {
+              return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
+          });
+    co_return co_await std::move(building);
+}
+
 } // namespace
 
 XtreamService::XtreamService(Playlist playlist)
@@ -165,41 +190,17 @@ QCoro::Task<bool> XtreamService::authenticate() const
 
 QCoro::Task<QList<Channel>> XtreamService::fetchLiveChannels(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Live, lists);
+    return fetchList(m_playlist, Kind::Live, lists);
 }
 
 QCoro::Task<QList<Channel>> XtreamService::fetchMovies(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Movie, lists);
+    return fetchList(m_playlist, Kind::Movie, lists);
 }
 
 QCoro::Task<QList<Channel>> XtreamService::fetchSeriesList(Lists lists) const
 {
-    co_return co_await fetchList(Kind::Series, lists);
-}
-
-QCoro::Task<QList<Channel>> XtreamService::fetchList(XtreamCatalogue::Kind kind, Lists lists) const
-{
-    const ListRequest request = requestFor(kind);
-    const XtreamUrls urls(m_playlist);
-    // The list is asked for only once its category map is there: a failed map fails the list
-    // without a download of tens of megabytes running on for nothing.
-    auto categorising = fetchCategories(urls, request, lists);
-    XtreamCatalogue::CategoryMap categories = co_await std::move(categorising);
-    auto downloading
-        = ListDownloads::get(QUrl(urls.action(QLatin1String(request.listAction))), request.timeout);
-    Http::Response response = co_await std::move(downloading);
-    if (response.status != 200)
-        throw AppException(QLatin1String(request.failure) + QString::number(response.status));
-    if (const auto shape = notAListAnswer(response.body); shape && lists == Lists::Strict)
-        refuseAnswer(
-            QStringLiteral("O servidor enviou %1 em vez da lista de %2.").arg(*shape, request.listName));
-    auto building
-        = WorkerPool::run([kind, urls, response = std::move(response), categories = std::move(categories),
-                           playlistId = m_playlist.id.value_or(0)] {
-              return XtreamCatalogue::parseEntries(kind, response, categories, urls, playlistId);
-          });
-    co_return co_await std::move(building);
+    return fetchList(m_playlist, Kind::Series, lists);
 }
 
 QCoro::Task<std::optional<XtreamSeriesInfo>> XtreamService::fetchSeriesInfo(QString seriesId) const

@@ -25,6 +25,7 @@ public:
     // False for refused credentials; an expired account raises ExpiredAccountError with the expiry
     // text or the panel's renewal message.
     QCoro::Task<bool> authenticate() const;
+    // The list tasks hold a copy of the account: they may outlive the service that started them.
     QCoro::Task<QList<Channel>> fetchLiveChannels(Lists lists = Lists::AsSent) const;
     QCoro::Task<QList<Channel>> fetchMovies(Lists lists = Lists::AsSent) const;
     QCoro::Task<QList<Channel>> fetchSeriesList(Lists lists = Lists::AsSent) const;
@@ -32,8 +33,5 @@ public:
     QCoro::Task<std::optional<XtreamUserInfo>> fetchUserInfo() const;
 
 private:
-    // Category map first, then the list; entries built on a worker thread.
-    QCoro::Task<QList<Channel>> fetchList(XtreamCatalogue::Kind kind, Lists lists) const;
-
     Playlist m_playlist;
 };
