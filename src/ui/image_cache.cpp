@@ -2,6 +2,7 @@
 
 #include "services/net/http_client.h"
 #include "utils/intervals.h"
+#include "utils/worker_pool.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -172,21 +173,29 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image = QImage::fromData(reply->readAll());
-        if (image.isNull())
-            qCDebug(lcImages).noquote()
-                << "[ImageCache] Image unavailable from" << url.host() << reply->errorString();
-        else
-            remember(url, image);
-        const QList<Waiter> waiting = m_inFlight.take(url);
-        for (const Waiter &waiter : waiting) {
-            if (waiter.context)
-                waiter.done(image);
-        }
-        emit loaded(url);
+        QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        // A poster takes milliseconds to decode, which the UI thread needs for its frames.
+        auto decoding = WorkerPool::run([bytes = std::move(bytes)] { return QImage::fromData(bytes); });
+        decoding.then(
+            [self = QPointer<ImageCache>(this), url, failure = reply->errorString()](const QImage &image) {
+                if (self)
+                    self->answer(url, image, failure);
+            });
     });
+}
+
+void ImageCache::answer(const QUrl &url, const QImage &image, const QString &failure)
+{
+    if (image.isNull())
+        qCDebug(lcImages).noquote() << "[ImageCache] Image unavailable from" << url.host() << failure;
+    else
+        remember(url, image);
+    const QList<Waiter> waiting = m_inFlight.take(url);
+    for (const Waiter &waiter : waiting) {
+        if (waiter.context)
+            waiter.done(image);
+    }
+    emit loaded(url);
 }
 
 QCoro::Task<QImage> ImageCache::load(QUrl url)

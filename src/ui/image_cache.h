@@ -48,6 +48,8 @@ signals:
 private:
     explicit ImageCache(QObject *parent = nullptr);
     void remember(const QUrl &url, const QImage &image);
+    // Hands a finished download's picture (null when it failed) to everyone waiting for it.
+    void answer(const QUrl &url, const QImage &image, const QString &failure);
 
     QNetworkAccessManager *m_network;
     int m_maximumCount = 2000;
