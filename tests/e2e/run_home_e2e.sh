@@ -18,10 +18,11 @@ categories() { opened "\[HomeTab\] Category"; }
 
 e2e_main() {
   e2e_start_app
+  # The banner takes the focus once its titles are in (a large catalogue's home maps take a few
+  # seconds to build); before that Right lands on the first row that is there.
+  wait_for "\[HomeTab\] all: [1-9][0-9]* banners" 30
   key Right
-  # A large catalogue's home maps take a few seconds to build.
-  sleep 3
-  [ "${E2E_CATALOGUE:-small}" = small ] || sleep 8
+  sleep 2
   shot 01-home-banner
 
   # The banner has the focus: Enter opens the title on it, Escape comes back to the banner.

@@ -13,8 +13,11 @@
 #include "utils/adult_content.h"
 #include "utils/worker_pool.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcHomeTab, "tuvora.home")
 
 using HomeCategories::CategoryMap;
 using Item = HomePageModel::Item;
@@ -328,6 +331,7 @@ void HomeTabController::rebuildBanners()
                 + TrendingBanners::build(m_maps->seriesTitles, m_kidsSeries, true, inKidsGroup);
         }
     }
+    qCDebug(lcHomeTab).noquote() << "[HomeTab]" << m_filter + QLatin1Char(':') << banners.size() << "banners";
     m_banners->setBanners(std::move(banners));
     emit bannersChanged();
 }
