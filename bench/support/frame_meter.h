@@ -19,11 +19,15 @@
 namespace Bench {
 
 // Before the application object of a screen benchmark: the offscreen platform unless one is chosen,
-// and settings and caches in test locations.
+// and settings and caches in test locations. A platform without vsync delivers each update request
+// after an idle wait of up to 5 ms (QWindow::requestUpdate) that no screen's work fills; a frame is
+// timed without it, as a display's vsync would pace it instead.
 inline void prepareScreenBench()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QStandardPaths::setTestModeEnabled(true);
 }
 
