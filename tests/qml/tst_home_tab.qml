@@ -60,6 +60,8 @@ Item {
             tab.page.forceLayout()
             const section = tab.page.itemAtIndex(index)
             verify(section, "section " + key + " not built")
+            // Rows are built over a few frames.
+            tryVerify(() => section.item !== null, 5000, "section " + key + " not loaded")
             return section.item
         }
 

@@ -138,7 +138,21 @@ FocusScope {
             required property string accent
             required property var cards
             width: page.width
-            height: item && item.implicitHeight > 0 ? item.implicitHeight + tab.gap : 0
+            // A row being built keeps its place (a title line over a strip of cards), so the rows
+            // under it do not jump when it arrives.
+            height: item && item.implicitHeight > 0 ? item.implicitHeight + tab.gap
+                  : status === Loader.Loading ? 296 + tab.gap : 0
+            // A row entering the page's cache is built over the next frames, not in the frame of a
+            // move; one asked for the focus meanwhile takes it when it is there.
+            asynchronous: kind === "row"
+            property var pendingFocus: undefined
+            onLoaded: {
+                if (pendingFocus === undefined)
+                    return
+                const fromAbove = pendingFocus
+                pendingFocus = undefined
+                takeFocus(fromAbove)
+            }
             sourceComponent: {
                 switch (kind) {
                 case "banner": return bannerSection
@@ -152,6 +166,10 @@ FocusScope {
                 }
             }
             function takeFocus(fromAbove) {
+                if (status === Loader.Loading) {
+                    pendingFocus = fromAbove
+                    return true
+                }
                 return item !== null && typeof item.takeFocus === "function" && item.takeFocus(fromAbove) === true
             }
             function leave(direction) {
