@@ -5,15 +5,13 @@
 // software rendering), in wall time and in the UI thread's processor time, against a plain repaint
 // of the same window.
 
-#include "app/app_config.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/frame_meter.h"
 #include "support/live_catalogue.h"
-#include "support/offline_config.h"
-#include "ui/app_state.h"
+#include "support/restored_session.h"
 #include "ui/home/home_catalogue.h"
 #include "ui/home/home_categories.h"
 #include "ui/qml_application.h"
@@ -22,7 +20,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -72,14 +69,8 @@ int main(int argc, char *argv[])
 {
     Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    DatabaseService::setDatabaseFolder(folder.path());
-    AppConfig::setCurrent(offlineConfig());
-
-    storeCatalogue();
-    PlaylistProvider provider;
-    AppState::setPlaylistProvider(&provider);
-    awaitResult(provider.tryRestoreSession());
+    Bench::RestoredSession session(storeCatalogue);
+    PlaylistProvider &provider = session.provider();
     std::printf("catalogue: %lld films, %lld series, %lld live channels\n",
                 qlonglong(provider.visibleMovies()->size()), qlonglong(provider.visibleSeries()->size()),
                 qlonglong(provider.channels()->size()));

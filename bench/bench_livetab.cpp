@@ -2,15 +2,13 @@
 // switching groups, typing a search character and moving the carousel (offscreen, software
 // rendering). The floor is a plain repaint of the same window, measured the same way.
 
-#include "app/app_config.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "support/bench_support.h"
 #include "support/coro_test.h"
 #include "support/frame_meter.h"
 #include "support/live_catalogue.h"
-#include "support/offline_config.h"
-#include "ui/app_state.h"
+#include "support/restored_session.h"
 #include "ui/qml_application.h"
 
 #include <QElapsedTimer>
@@ -19,7 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -54,14 +51,8 @@ int main(int argc, char *argv[])
 {
     Bench::prepareScreenBench();
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    DatabaseService::setDatabaseFolder(folder.path());
-    AppConfig::setCurrent(offlineConfig());
-
-    storeCatalogue();
-    PlaylistProvider provider;
-    AppState::setPlaylistProvider(&provider);
-    awaitResult(provider.tryRestoreSession());
+    Bench::RestoredSession session(storeCatalogue);
+    PlaylistProvider &provider = session.provider();
     std::printf("catalogue: %lld live channels in %d groups (largest 2000)\n",
                 qlonglong(provider.channels()->size()), int(std::size(kGroupSizes)));
 
