@@ -132,6 +132,7 @@ FocusScope {
         highlightMoveVelocity: -1
         highlightMoveDuration: DesktopScrollBehavior.highlightMoveDuration
         cacheBuffer: 400
+        reuseItems: true
 
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Up)
