@@ -117,6 +117,31 @@ Item {
             verify(tab.activeFocus)
         }
 
+        // Rows scrolled out are taken over by the leagues scrolling in: each league keeps its own
+        // strip position, a league never scrolled starts at its first card.
+        function test_rowsKeepTheirStripPositionWhenScrolledAway() {
+            const tab = openTab("crowded")
+            tryCompare(tab.rowList, "count", 40, 5000)
+            for (let i = 0; i < 6; ++i)
+                keyClick(Qt.Key_Right)
+            const first = tab.rowList.itemAtIndex(0)
+            tryVerify(() => first.strip.contentX > 0, 2000)
+            wait(400)
+            const scrolled = first.strip.contentX
+            for (let i = 0; i < 15; ++i)
+                keyClick(Qt.Key_Down)
+            compare(tab.tabState.focusedLeague, 15)
+            tryVerify(() => tab.rowList.itemAtIndex(15) !== null, 2000)
+            compare(tab.rowList.itemAtIndex(15).strip.contentX, 0)
+            for (let i = 0; i < 15; ++i)
+                keyClick(Qt.Key_Up)
+            compare(tab.tabState.focusedLeague, 0)
+            tryVerify(() => {
+                const row = tab.rowList.itemAtIndex(0)
+                return row !== null && Math.abs(row.strip.contentX - scrolled) < 1
+            }, 2000, "the first league's strip is back at " + scrolled)
+        }
+
         function test_errorOffersRetryAndEmptyDaySaysSo() {
             const tab = openTab("500")
             compare(tab.body, "error")

@@ -66,6 +66,8 @@ FocusScope {
         visible: tab.body === "rows"
         model: tabState.rows
         cacheBuffer: 440
+        // A league scrolled in takes over a row scrolled out instead of building one in that frame.
+        reuseItems: true
         delegate: TvLeagueRow {
             width: rowList.width
             tabState: tab.tabState

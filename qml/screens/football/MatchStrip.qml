@@ -35,6 +35,7 @@ Item {
         clip: false
         // One card ahead: its crests are in before it scrolls in, and a new row stays cheap to build.
         cacheBuffer: 280
+        reuseItems: true
         onMovementEnded: strip.settled(contentX)
         NumberAnimation on contentX {
             id: scroll

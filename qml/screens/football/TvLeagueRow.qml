@@ -47,10 +47,13 @@ Item {
         }
         onSettled: x => row.tabState.setRowOffset(row.index, x)
         // A row scrolled past at once may be gone by then.
-        Component.onCompleted: Qt.callLater(() => {
-            if (row.tabState)
-                strip.scrollTo(row.tabState.rowOffset(row.index), 0)
-        })
+        Component.onCompleted: Qt.callLater(row.restoreOffset)
+    }
+    // A row taken over by another league shows that league where it was left.
+    ListView.onReused: restoreOffset()
+    function restoreOffset() {
+        if (row.tabState)
+            strip.scrollTo(row.tabState.rowOffset(row.index), 0)
     }
 
     Connections {
