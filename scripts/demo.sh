@@ -38,4 +38,7 @@ launcher=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   launcher=(xvfb-run -a -s "-screen 0 1600x900x24")
 fi
+# The app keeps its database in its working folder: the run's own, so each run signs in afresh to
+# this run's provider (a session kept from an earlier run would point at a port gone since).
+cd "$workdir"
 "${launcher[@]}" "$build/bin/tuvora" --config "$config" "$@"
