@@ -153,13 +153,14 @@ int main(int argc, char *argv[])
     waitUntilSettled(*pageController);
     QMetaObject::invokeMethod(results, "focusGrid");
     meter.longestFrameMs([] {}, 300);
-    Bench::Figures scrolling;
+    Bench::Figures scrolling, scrollingCpu;
     for (int i = 0; i < 40; ++i) {
         scrolling.add(meter.longestFrameMs(
             [results] {
                 QMetaObject::invokeMethod(results, "_step", Q_ARG(QVariant, 1), Q_ARG(QVariant, 0));
             },
             120));
+        scrollingCpu.add(meter.lastCpuMs());
     }
 
     Bench::print("search index built on a worker (per catalogue)", indexMs, "ms");
@@ -176,6 +177,7 @@ int main(int argc, char *argv[])
     Bench::print("scrolling, longest frame (worst)", scrolling.worst(), "ms");
     Bench::print("scrolling, longest frame (median)", scrolling.median(), "ms");
     Bench::print("scrolling / floor (worst)", scrolling.worst() / floor.median(), "x");
+    Bench::print("scrolling, longest frame UI thread CPU (worst)", scrollingCpu.worst(), "ms");
     Bench::print("peak memory", Bench::peakRssMb(), "MB");
     std::printf("goals: keystroke < 33 ms, no frame > 16 ms while scrolling\n");
     return 0;
