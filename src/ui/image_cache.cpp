@@ -2,7 +2,6 @@
 
 #include "services/net/http_client.h"
 #include "utils/intervals.h"
-#include "utils/worker_pool.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -14,7 +13,9 @@
 #include <QPainter>
 #include <QPromise>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -25,6 +26,18 @@ namespace {
 
 constexpr qint64 diskCacheBytes = 200 * 1024 * 1024;
 constexpr std::chrono::milliseconds imageTimeout = 30s;
+
+// Pictures decode apart from the worker pool, so posters never wait behind a catalogue build.
+QThreadPool &decodingPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool; // lives for the whole process: a decode may outlast main()
+        created->setMaxThreadCount(1);
+        created->setObjectName(QStringLiteral("ImageDecoding"));
+        return created;
+    }();
+    return *pool;
+}
 
 bool isNetworkUrl(const QUrl &url)
 {
@@ -175,12 +188,11 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
         reply->deleteLater();
         QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
         // A poster takes milliseconds to decode, which the UI thread needs for its frames.
-        auto decoding = WorkerPool::run([bytes = std::move(bytes)] { return QImage::fromData(bytes); });
-        decoding.then(
-            [self = QPointer<ImageCache>(this), url, failure = reply->errorString()](const QImage &image) {
-                if (self)
-                    self->answer(url, image, failure);
-            });
+        QtConcurrent::run(&decodingPool(), [bytes = std::move(bytes)] {
+            return QImage::fromData(bytes);
+        }).then(this, [this, url, failure = reply->errorString()](const QImage &image) {
+            answer(url, image, failure);
+        });
     });
 }
 

@@ -19,7 +19,6 @@ class SearchCatalogue : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool ready READ isReady NOTIFY indexChanged)
 
 public:
     // The one instance watching provider, made on first use and owned by it.
@@ -31,7 +30,7 @@ public:
     bool isReady() const { return m_index != nullptr; }
 
     // Starts the build for the current lists unless their index is there or on its way. The main
-    // screen calls it once it is shown, so the build queues behind the home pages' own.
+    // screen calls it once it is shown, so the build does not delay its first frame.
     Q_INVOKABLE void prepare();
 
 signals:
