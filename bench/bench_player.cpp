@@ -101,7 +101,8 @@ int main(int argc, char *argv[])
     std::printf("libVLC %s, demo movies on loopback, standard options, %d rounds after a warm-up "
                 "(median and worst)\n",
                 qPrintable(VlcEngine::version()), rounds);
-    std::vector<double> created, ourPicture, ourMoving, cvlcStartup, cvlcPicture, cvlcMoving, ratios;
+    std::vector<double> created, ourBuffered, cvlcBuffered, ourPicture, ourMoving, cvlcStartup, cvlcPicture,
+        cvlcMoving, ratios;
     for (int round = -1; round < rounds; ++round) {
         double createdMs = 0;
         const StartTimes ours = screenStart(view, movie, createdMs);
@@ -115,6 +116,8 @@ int main(int argc, char *argv[])
             continue; // the first screen also compiles the player's QML
         const double theirMoving = theirs.movingMs - theirs.inputMs;
         created.push_back(createdMs);
+        ourBuffered.push_back(ours.bufferedMs);
+        cvlcBuffered.push_back(theirs.bufferedMs - theirs.inputMs);
         ourPicture.push_back(ours.pictureMs);
         ourMoving.push_back(ours.movingMs);
         cvlcStartup.push_back(theirs.inputMs);
@@ -128,6 +131,8 @@ int main(int argc, char *argv[])
     };
     printSpread(QStringLiteral("open PlayerScreen -> screen made (player opened)"), created, "ms");
     printSpread(QStringLiteral("cvlc process start -> its input created (taken off)"), cvlcStartup, "ms");
+    printSpread(QStringLiteral("open PlayerScreen -> buffering 100 %"), ourBuffered, "ms");
+    printSpread(QStringLiteral("cvlc input created -> buffering done"), cvlcBuffered, "ms");
     printSpread(QStringLiteral("open PlayerScreen -> first picture"), ourPicture, "ms");
     printSpread(QStringLiteral("cvlc input created -> first picture"), cvlcPicture, "ms");
     printSpread(QStringLiteral("open PlayerScreen -> first moving picture"), ourMoving, "ms");

@@ -130,6 +130,9 @@ inline QStringList cvlcOptions()
 // The raw pictures cvlc writes to a file, watched from a thread of its own that looks at the file's
 // size every 0.2 ms: the moment the first and the second picture begin to arrive is taken as cvlc
 // writes them, not when the event loop comes round (two pictures could land within one of its polls).
+// VLC's raw-video output starts the file with a header line ("I420 W640 H360 F25:1 ...") and puts a
+// "FRAME" line before each picture, so the second picture begins past the header, one such line and
+// one picture.
 class PictureWatch
 {
 public:
@@ -148,16 +151,32 @@ public:
     double secondMs() const { return m_secondMs; }
 
 private:
+    static constexpr qint64 frameLineBytes = 6; // "FRAME\n"
+
+    // The header line's length once it is in the file, else -1.
+    qint64 headerBytes() const
+    {
+        QFile file(QFile::decodeName(m_path));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray start = file.read(256);
+        const qsizetype end = start.indexOf('\n');
+        return end < 0 ? -1 : end + 1;
+    }
+
     void watch(const QElapsedTimer &clock, qint64 frameBytes)
     {
+        qint64 header = -1;
         while (!m_stop && m_secondMs < 0) {
             struct stat file
             {
             };
-            if (::stat(m_path.constData(), &file) == 0) {
-                if (file.st_size > 0 && m_firstMs < 0)
+            if (::stat(m_path.constData(), &file) == 0 && file.st_size > 0) {
+                if (m_firstMs < 0)
                     m_firstMs = elapsedMs(clock);
-                if (file.st_size > frameBytes)
+                if (header < 0)
+                    header = headerBytes();
+                if (header >= 0 && file.st_size > header + frameLineBytes + frameBytes)
                     m_secondMs = elapsedMs(clock);
             }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
