@@ -5,9 +5,9 @@
 #include "utils/app_error.h"
 #include "utils/worker_pool.h"
 
+#include <QCoro/QCoroFuture>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <iterator>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcCatalogue, "tuvora.catalogue")
@@ -48,24 +48,19 @@ QCoro::Task<QList<Channel>> sharingTexts(QList<Channel> rows)
     co_return co_await std::move(sharing);
 }
 
+// One list as the store will read it back, under its plan; first: the position of its first entry.
+QCoro::Task<ChannelList> storedList(CatalogueStorePlan plan, QList<Channel> entries, qsizetype first)
+{
+    auto shaping = WorkerPool::run([plan = std::move(plan), entries = std::move(entries), first]() mutable {
+        return makeChannelList(plan.asStored(std::move(entries), first));
+    });
+    co_return co_await std::move(shaping);
+}
+
 QCoro::Task<ChannelList> sharedList(QList<Channel> rows)
 {
     auto sharing = sharingTexts(std::move(rows));
     co_return makeChannelList(co_await std::move(sharing));
-}
-
-// The entries just stored (live channels, then movies, then series) split by content type in their
-// stored order, as reads of the store would give them.
-CatalogueLists splitStored(QList<Channel> stored, qsizetype liveCount, qsizetype movieCount)
-{
-    const auto part = [&stored](qsizetype from, qsizetype count) {
-        QList<Channel> entries;
-        entries.reserve(count);
-        std::move(stored.begin() + from, stored.begin() + from + count, std::back_inserter(entries));
-        return makeChannelList(std::move(entries));
-    };
-    const qsizetype seriesCount = stored.size() - liveCount - movieCount;
-    return {part(0, liveCount), part(liveCount, movieCount), part(liveCount + movieCount, seriesCount), {}};
 }
 
 // A re-download that brings no entries of a type the account has stored is taken for a server
@@ -94,8 +89,11 @@ QCoro::Task<CatalogueSnapshot> indexed(qint64 playlistId, CatalogueLists lists,
     snapshot.movies = std::move(lists.movies);
     snapshot.series = std::move(lists.series);
     snapshot.groups = co_await std::move(grouping);
-    snapshot.hiddenCategories
-        = groupHiddenCategories(co_await DatabaseService::getHiddenCategories(playlistId));
+    // Lists just downloaded come with the hidden categories their store read: a read now would wait
+    // for that store.
+    if (!lists.hiddenCategories)
+        lists.hiddenCategories = co_await DatabaseService::getHiddenCategories(playlistId);
+    snapshot.hiddenCategories = groupHiddenCategories(*lists.hiddenCategories);
 
     auto views = CatalogueLoader::buildViews(snapshot.groups, snapshot.movies, snapshot.series,
                                              snapshot.hiddenCategories);
@@ -107,6 +105,7 @@ QCoro::Task<CatalogueSnapshot> indexed(qint64 playlistId, CatalogueLists lists,
     });
     snapshot.index = co_await std::move(indexing);
     snapshot.views = co_await views;
+    co_await lists.stored;
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Indexed"
                                    << snapshot.channels->size() + snapshot.movies->size()
             + snapshot.series->size()
@@ -204,23 +203,24 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
         refuseEmptying(stored, ContentType::movie, movies.size());
         refuseEmptying(stored, ContentType::series, series.size());
     }
+    // The rows are written while the entries are shaped as they will read back and then indexed.
     const qsizetype liveCount = live.size(), movieCount = movies.size();
-    auto joining = WorkerPool::run(
-        [live = std::move(live), movies = std::move(movies), series = std::move(series)]() mutable {
-            live.reserve(live.size() + movies.size() + series.size());
-            live.append(std::move(movies));
-            live.append(std::move(series));
-            return std::move(live);
-        });
-    QList<Channel> all = co_await std::move(joining);
-    checkpoint();
-    const qint64 downloadMs = clock.elapsed();
-    QList<Channel> stored = co_await DatabaseService::replaceCatalogue(*playlist.id, std::move(all));
-    qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
-    auto splitting = WorkerPool::run([stored = std::move(stored), liveCount, movieCount]() mutable {
-        return splitStored(std::move(stored), liveCount, movieCount);
+    CatalogueStore store = DatabaseService::replaceCatalogue(*playlist.id, {live, movies, series});
+    store.done.then([clock, downloadMs = clock.elapsed()] {
+        qCDebug(lcCatalogue).noquote()
+            << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
     });
-    CatalogueLists split = co_await std::move(splitting);
-    split.movieVariantKeys = std::move(movieKeys);
-    co_return split;
+    const CatalogueStorePlan plan = co_await store.plan;
+    checkpoint();
+    auto liveShaping = storedList(plan, std::move(live), 0);
+    auto movieShaping = storedList(plan, std::move(movies), liveCount);
+    auto seriesShaping = storedList(plan, std::move(series), liveCount + movieCount);
+    CatalogueLists stored;
+    stored.channels = co_await std::move(liveShaping);
+    stored.movies = co_await std::move(movieShaping);
+    stored.series = co_await std::move(seriesShaping);
+    stored.movieVariantKeys = std::move(movieKeys);
+    stored.hiddenCategories = plan.hiddenCategories;
+    stored.stored = std::move(store.done);
+    co_return stored;
 }

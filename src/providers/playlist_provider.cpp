@@ -268,11 +268,13 @@ QCoro::Task<> PlaylistProvider::signIn(const Turn &turn, QList<DnsEntry> servers
     account.id = co_await DatabaseService::replacePlaylists(account);
     turn.check();
     m_currentPlaylist = account;
+    // Before the download: the store that follows it holds the storage thread while the lists are
+    // indexed.
+    co_await loadAdultPin();
+    turn.check();
     CatalogueLists downloaded
         = co_await downloadCatalogue(turn, account, XtreamService::Lists::AsSent, progressReporter());
     setProgressText(QStringLiteral("Carregando catálogo…"));
-    co_await loadAdultPin();
-    turn.check();
     co_await loadFromStore(turn, account, std::move(downloaded));
     // The panel report only decorates: it never delays or fails the sign-in.
     [[maybe_unused]] QCoro::Task<> report = AdminPanelService::reportLoginEvent(username, chosen->id);
@@ -389,14 +391,14 @@ QCoro::Task<CatalogueLists> PlaylistProvider::downloadCatalogue(const Turn &turn
                                                                 XtreamService::Lists lists,
                                                                 CatalogueLoader::Progress progress)
 {
-    // Marks set from here on may miss the lists this stores: they are applied to them again.
+    // Marks set from here on may miss the lists this stores: they are applied to them again. Hidden
+    // categories changed from here on may miss the ones the store reads: they are read again.
     m_favoriteMarks.clear();
+    m_hiddenChangesBeforeDownload = m_hiddenChanges;
     auto storing = CatalogueLoader::downloadAndStore(
         playlist, lists, [&turn] { turn.check(); }, std::move(progress));
     CatalogueLists stored = co_await std::move(storing);
     turn.check();
-    if (isCurrentAccount(playlist.id))
-        m_currentPlaylist->lastSync = LocalDateTime::now();
     co_return stored;
 }
 
@@ -407,11 +409,14 @@ QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlis
     // just downloaded, from before they were stored).
     if (!downloaded)
         m_favoriteMarks.clear();
-    quint64 hiddenChanges = m_hiddenChanges;
+    quint64 hiddenChanges = downloaded ? m_hiddenChangesBeforeDownload : m_hiddenChanges;
+    const bool stores = downloaded.has_value();
     auto loading = downloaded ? CatalogueLoader::load(*playlist.id, std::move(*downloaded))
                               : CatalogueLoader::load(*playlist.id);
     CatalogueSnapshot loaded = co_await std::move(loading);
     turn.check();
+    if (stores && isCurrentAccount(playlist.id))
+        m_currentPlaylist->lastSync = LocalDateTime::now();
     for (;;) {
         if (hiddenChanges != m_hiddenChanges) {
             hiddenChanges = m_hiddenChanges;

@@ -208,6 +208,8 @@ private:
     QList<FavoriteMark> m_favoriteMarks;
     // Counts hidden-category changes, so a reload that read the old set reads it again.
     quint64 m_hiddenChanges = 0;
+    // The count when the running download began: its store read the hidden categories after it.
+    quint64 m_hiddenChangesBeforeDownload = 0;
 
     // Last: destroyed first, so no operation resumes into a half-destroyed object.
     OperationQueue m_operations;

@@ -149,6 +149,17 @@ const std::string &insertChannelSql()
     return sql;
 }
 
+// The same with the row id given, as the last parameter; a taken id fails rather than replacing a row.
+const std::string &insertPlannedChannelSql()
+{
+    static const std::string sql
+        = QStringLiteral("INSERT INTO channels (%1, id) VALUES (%2)")
+              .arg(columnList(1),
+                   QStringList(Channel::ColumnCount, QStringLiteral("?")).join(QStringLiteral(", ")))
+              .toStdString();
+    return sql;
+}
+
 const std::string &selectChannelsSql()
 {
     static const std::string sql
@@ -278,6 +289,50 @@ void markSynced(SQLite::Database &db, qint64 playlistId)
     update.bind(1, LocalDateTime::now().toIsoString());
     update.bind(2, playlistId);
     update.exec();
+}
+
+QList<HiddenCategoryRow> hiddenCategoryRows(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery query(
+        db, "SELECT id, playlist_id, group_title, content_type FROM hidden_categories WHERE playlist_id = ?");
+    query.bind(1, playlistId);
+    const StatementRow row = query.row();
+    QList<HiddenCategoryRow> rows;
+    while (query.next())
+        rows.append(
+            {row.requiredInteger(0), row.requiredInteger(1), row.requiredText(2), row.requiredText(3)});
+    return rows;
+}
+
+// The row id the table would give the next entry: above every id it ever gave, as AUTOINCREMENT does.
+qint64 nextChannelId(SQLite::Database &db)
+{
+    PreparedQuery query(db,
+                        "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'channels'), 0), "
+                        "coalesce((SELECT max(id) FROM channels), 0)) + 1");
+    query.next();
+    return query.row().requiredInteger(0);
+}
+
+// The entries of the lists in their order with the row ids, favourite marks and credentials the plan
+// gives them; a missing group stays NULL, as a read gives it back as the default group.
+void insertPlannedRows(SQLite::Database &db, const QList<QList<Channel>> &lists,
+                       const CatalogueStorePlan &plan, const StreamUrlCredentials &credentials)
+{
+    PreparedQuery insert(db, insertPlannedChannelSql());
+    StatementBinder binder(insert.handle());
+    qint64 id = plan.firstId;
+    for (const QList<Channel> &entries : lists) {
+        for (const Channel &entry : entries) {
+            entry.writeColumns(binder);
+            binder.set(Channel::StreamUrlColumn, credentials.toStored(entry.streamUrl));
+            binder.set(Channel::IsFavoriteColumn,
+                       qint64(entry.isFavorite || plan.favoriteStreamIds.contains(entry.streamId) ? 1 : 0));
+            binder.set(Channel::ColumnCount, id++);
+            insert.exec();
+            insert.reset();
+        }
+    }
 }
 
 } // namespace
@@ -496,47 +551,49 @@ QCoro::Task<QHash<QString, qint64>> DatabaseService::countEntries(qint64 playlis
     co_return co_await future;
 }
 
-QCoro::Task<QList<Channel>> DatabaseService::replaceCatalogue(qint64 playlistId, QList<Channel> entries)
+CatalogueStore DatabaseService::replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists)
 {
-    const auto future
-        = storage().run([playlistId, entries = std::move(entries)](SQLite::Database &db) mutable {
-              SQLite::Transaction transaction(db);
-              storedAccountCredentials(db, playlistId);
-              const QSet<QString> favorites = favoriteStreamIds(db, playlistId);
-              // Marked as they are written: an update per favourite afterwards would scan the table
-              // once for each.
-              if (!favorites.isEmpty()) {
-                  for (Channel &entry : entries)
-                      entry.isFavorite = entry.isFavorite || favorites.contains(entry.streamId);
-              }
-              deleteEntries(db, playlistId);
-              insertRows(db, entries);
-              markSynced(db, playlistId);
-              transaction.commit();
-              // The entries as a read of the rows would give them, so the caller needs no read.
-              for (Channel &entry : entries) {
-                  if (!entry.groupTitle)
-                      entry.groupTitle = kDefaultGroup;
-              }
-              return std::move(entries);
-          });
-    co_return co_await future;
+    auto planned = std::make_shared<QPromise<CatalogueStorePlan>>();
+    planned->start();
+    QFuture<CatalogueStorePlan> plan = planned->future();
+    QFuture<void> done = storage().run([playlistId, lists = std::move(lists), planned](SQLite::Database &db) {
+        try {
+            SQLite::Transaction transaction(db);
+            const StreamUrlCredentials credentials = storedAccountCredentials(db, playlistId);
+            CatalogueStorePlan decided {nextChannelId(db), favoriteStreamIds(db, playlistId),
+                                        hiddenCategoryRows(db, playlistId)};
+            planned->addResult(decided);
+            planned->finish();
+            deleteEntries(db, playlistId);
+            insertPlannedRows(db, lists, decided, credentials);
+            markSynced(db, playlistId);
+            transaction.commit();
+        } catch (...) {
+            if (!planned->future().isFinished()) {
+                planned->setException(std::current_exception());
+                planned->finish();
+            }
+            throw;
+        }
+    });
+    return {std::move(plan), std::move(done)};
+}
+
+QList<Channel> CatalogueStorePlan::asStored(QList<Channel> entries, qint64 first) const
+{
+    for (Channel &entry : entries) {
+        entry.id = firstId + first++;
+        entry.isFavorite = entry.isFavorite || favoriteStreamIds.contains(entry.streamId);
+        if (!entry.groupTitle)
+            entry.groupTitle = kDefaultGroup;
+    }
+    return entries;
 }
 
 QCoro::Task<QList<HiddenCategoryRow>> DatabaseService::getHiddenCategories(qint64 playlistId)
 {
-    const auto future = storage().run([playlistId](SQLite::Database &db) {
-        PreparedQuery query(
-            db,
-            "SELECT id, playlist_id, group_title, content_type FROM hidden_categories WHERE playlist_id = ?");
-        query.bind(1, playlistId);
-        const StatementRow row = query.row();
-        QList<HiddenCategoryRow> rows;
-        while (query.next())
-            rows.append(
-                {row.requiredInteger(0), row.requiredInteger(1), row.requiredText(2), row.requiredText(3)});
-        return rows;
-    });
+    const auto future
+        = storage().run([playlistId](SQLite::Database &db) { return hiddenCategoryRows(db, playlistId); });
     co_return co_await future;
 }
 

@@ -4,6 +4,7 @@
 #include "models/playlist.h"
 
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -18,6 +19,26 @@ struct HiddenCategoryRow
     qint64 playlistId = 0;
     QString groupTitle;
     QString contentType;
+};
+
+// What a catalogue replacement decided inside its transaction before it wrote a row.
+struct CatalogueStorePlan
+{
+    qint64 firstId = 0; // the entries, in the order given, get consecutive row ids from here
+    QSet<QString> favoriteStreamIds; // the marks kept from the entries replaced
+    QList<HiddenCategoryRow> hiddenCategories;
+
+    // One list of the entries given as a read of their rows will give them (row id, favourite mark,
+    // default group); first is the position of its first entry among all the entries given.
+    QList<Channel> asStored(QList<Channel> entries, qint64 first) const;
+};
+
+// A catalogue replacement under way: the plan comes as soon as it is made, done once the transaction
+// has committed. Either carries the store's error when it fails.
+struct CatalogueStore
+{
+    QFuture<CatalogueStorePlan> plan;
+    QFuture<void> done;
 };
 
 // The local SQLite store of the signed-in account and its catalogue. Every statement runs on one
@@ -68,10 +89,11 @@ public:
     // Number of stored entries of the account by content type.
     static QCoro::Task<QHash<QString, qint64>> countEntries(qint64 playlistId);
 
-    // In one transaction: the account's entries replaced by these, the favourite marks re-applied by
-    // stream id and the last download time set, so a failure leaves the stored catalogue as it was.
-    // Gives back the entries as they now read from the store (row ids, favourite marks, defaults).
-    static QCoro::Task<QList<Channel>> replaceCatalogue(qint64 playlistId, QList<Channel> entries);
+    // In one transaction: the account's entries replaced by the entries of these lists in their order,
+    // the favourite marks re-applied by stream id and the last download time set, so a failure leaves
+    // the stored catalogue as it was. The plan comes before the rows are written, so the caller can
+    // shape its own copies of the entries (CatalogueStorePlan::asStored) while they are.
+    static CatalogueStore replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists);
 
     static QCoro::Task<QList<HiddenCategoryRow>> getHiddenCategories(qint64 playlistId);
     static QCoro::Task<> toggleHiddenCategory(qint64 playlistId, QString groupTitle, QString contentType);

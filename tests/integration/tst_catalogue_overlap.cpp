@@ -61,6 +61,7 @@ private slots:
     void logoutDuringSignInEndsSignedOut();
     void logoutDuringResumedRestoreEndsSignedOut();
     void favouritesSurviveASync();
+    void categoryHiddenDuringSyncStaysHidden();
     void twoQuickTogglesFlipTwice();
     void twoSignInsLeaveOneAccount();
     void groupPickedDuringReloadStays();
@@ -175,6 +176,27 @@ void TestCatalogueOverlap::favouritesSurviveASync()
     QVERIFY(findByStreamId(provider.movies(), stale.streamId)->isFavorite);
     QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
              (QSet<QString> {during.streamId, stale.streamId}));
+}
+
+// A movie category hidden while a sync downloads is hidden in what the sync leaves: its entries are
+// out of the visible movies, in memory and after a read of the store.
+void TestCatalogueOverlap::categoryHiddenDuringSyncStaysHidden()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const QString group = *provider.movies()->first().groupTitle;
+    QVERIFY(injectFault(*m_setup.demo, slowList("get_series", 800)));
+    QCoro::Task<> sync = provider.syncPlaylist(*provider.currentPlaylist());
+    QTest::qWait(200);
+    awaitResult(provider.toggleHiddenCategory(group, ContentType::movie));
+    awaitResult(std::move(sync));
+
+    QVERIFY(provider.isHiddenCategory(group, ContentType::movie));
+    const auto inGroup = [&group](const Channel &entry) { return entry.groupTitle == group; };
+    QVERIFY(std::none_of(provider.visibleMovies()->cbegin(), provider.visibleMovies()->cend(), inGroup));
+    PlaylistProvider restored;
+    QVERIFY(awaitResult(restored.tryRestoreSession()));
+    QVERIFY(restored.isHiddenCategory(group, ContentType::movie));
 }
 
 void TestCatalogueOverlap::twoQuickTogglesFlipTwice()

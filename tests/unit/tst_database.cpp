@@ -56,6 +56,18 @@ QStringList rawColumn(const std::string &sql)
     return values;
 }
 
+// Replaces the account's catalogue with these lists and gives back the store's plan once the rows
+// are written.
+CatalogueStorePlan replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists)
+{
+    const auto stored = [](CatalogueStore store) -> QCoro::Task<CatalogueStorePlan> {
+        CatalogueStorePlan plan = co_await store.plan;
+        co_await store.done;
+        co_return plan;
+    };
+    return awaitResult(stored(DatabaseService::replaceCatalogue(playlistId, std::move(lists))));
+}
+
 } // namespace
 
 class TestDatabase : public QObject
@@ -252,8 +264,7 @@ private slots:
         const qint64 gone = id + 1;
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  awaitResult(DatabaseService::insertChannels({entry(gone, "2", "G")})));
-        QVERIFY_THROWS_EXCEPTION(
-            DatabaseError, awaitResult(DatabaseService::replaceCatalogue(gone, {entry(gone, "2", "G")})));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, replaceCatalogue(gone, {{entry(gone, "2", "G")}}));
         QVERIFY_THROWS_EXCEPTION(
             DatabaseError, awaitResult(DatabaseService::toggleHiddenCategory(gone, "G", ContentType::live)));
         QCOMPARE(rawColumn("SELECT COUNT(*) FROM channels"), QStringList {"1"});
@@ -288,17 +299,25 @@ private slots:
         const qint64 id = addPlaylist();
         awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
         awaitResult(DatabaseService::setFavorite(id, "2", ContentType::live, true));
-        const QList<Channel> stored = awaitResult(DatabaseService::replaceCatalogue(
-            id,
-            {entry(id, "2", "H"), entry(id, "3", std::nullopt), entry(id, "4", "F", ContentType::movie)}));
-        const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
-        QCOMPARE(live.size(), 2);
-        QCOMPARE(live[0].streamId, QStringLiteral("2"));
-        QVERIFY(live[0].isFavorite);
-        QVERIFY(!live[1].isFavorite);
+        awaitResult(DatabaseService::toggleHiddenCategory(id, "H", ContentType::live));
+        const qint64 highestBefore = rawColumn("SELECT max(id) FROM channels").first().toLongLong();
+        const QList<Channel> live {entry(id, "2", "H"), entry(id, "3", std::nullopt)};
+        const QList<Channel> movies {entry(id, "4", "F", ContentType::movie)};
+        const CatalogueStorePlan plan = replaceCatalogue(id, {live, movies});
+        const QList<Channel> liveRead = awaitResult(DatabaseService::getChannels(id, ContentType::live));
+        QCOMPARE(liveRead.size(), 2);
+        QCOMPARE(liveRead[0].streamId, QStringLiteral("2"));
+        QVERIFY(liveRead[0].isFavorite);
+        QVERIFY(!liveRead[1].isFavorite);
         QVERIFY(awaitResult(DatabaseService::getPlaylists())[0].lastSync.has_value());
-        // What it gives back is what reading the rows gives: row ids, favourite marks, default group.
-        QCOMPARE(stored, live + awaitResult(DatabaseService::getChannels(id, ContentType::movie)));
+        // New rows never take an id given before; the plan tells what reading the rows gives (row
+        // ids in the order given, favourite marks, default group) and the hidden categories.
+        QCOMPARE_GT(plan.firstId, highestBefore);
+        QCOMPARE(plan.asStored(live, 0), liveRead);
+        QCOMPARE(plan.asStored(movies, live.size()),
+                 awaitResult(DatabaseService::getChannels(id, ContentType::movie)));
+        QCOMPARE(plan.hiddenCategories.size(), 1);
+        QCOMPARE(plan.hiddenCategories[0].groupTitle, QStringLiteral("H"));
     }
 
     void failedReplaceLeavesCatalogueAsItWas()
@@ -310,9 +329,9 @@ private slots:
         // The store refuses one entry half-way through the new catalogue.
         rawDatabase().exec("CREATE TRIGGER refuse BEFORE INSERT ON channels WHEN NEW.stream_id = 'bad' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 awaitResult(DatabaseService::replaceCatalogue(
-                                     id, {entry(id, "5", "G"), entry(id, "bad", "G"), entry(id, "6", "G")})));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            replaceCatalogue(id, {{entry(id, "5", "G"), entry(id, "bad", "G"), entry(id, "6", "G")}}));
         const QList<Channel> after = awaitResult(DatabaseService::getChannels(id, ContentType::live));
         QCOMPARE(after.size(), 2);
         QCOMPARE(after[0].id, before[0].id);
