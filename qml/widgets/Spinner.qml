@@ -14,10 +14,15 @@ BusyIndicator {
     padding: 0
     running: visible
     contentItem: Item {
-        RotationAnimator on rotation {
-            from: 0; to: 360; duration: 900
-            loops: Animation.Infinite
+        id: wheel
+        // Turned in timed steps rather than by an animator, which redraws the window at every
+        // screen refresh: a software-rendered desktop repaints the whole window for each step, and
+        // 30 steps a second look the same as 60 at a spinner's size for half the work.
+        Timer {
+            interval: 33
+            repeat: true
             running: spinner.running
+            onTriggered: wheel.rotation = (wheel.rotation + 360 * interval / 900) % 360
         }
         Rectangle {
             anchors.fill: parent
