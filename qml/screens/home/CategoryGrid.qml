@@ -15,6 +15,11 @@ FocusScope {
     readonly property real cellWidth: (width - 32 - 50) / 6
     readonly property real rowStep: cellWidth / 0.62 + 10
 
+    // While another category's posters are grouped, the cells still show the last one's, unseen.
+    function open(index) {
+        if (!grid.loading)
+            grid.openCell(index)
+    }
     function takeFocus(fromAbove) {
         view.forceActiveFocus()
         return true
@@ -32,7 +37,7 @@ FocusScope {
     }
     Connections {
         target: grid.cells
-        function onModelReset() {
+        function onReplaced() {
             grid.currentIndex = 0
             view.contentY = 0
         }
@@ -55,6 +60,8 @@ FocusScope {
         maximumFlickVelocity: DesktopScrollBehavior.maximumFlickVelocity
         interactive: DesktopScrollBehavior.interactive
         model: grid.cells
+        // The cells stay while another category's posters are grouped, to be bound to them.
+        opacity: grid.loading ? 0 : 1
         delegate: PosterCell {
             required property int index
             required name
@@ -63,11 +70,11 @@ FocusScope {
             width: grid.cellWidth
             height: grid.rowStep - 10
             focused: view.activeFocus && grid.currentIndex === index
-            onClicked: grid.openCell(index)
+            onClicked: grid.open(index)
         }
         Keys.onPressed: event => {
             if (KeyMap.isSelect(event.key)) {
-                grid.openCell(grid.currentIndex)
+                grid.open(grid.currentIndex)
                 event.accepted = true
                 return
             }

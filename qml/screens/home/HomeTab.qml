@@ -63,17 +63,24 @@ FocusScope {
         return focusSection(fromIndex + direction, direction)
     }
 
-    // Scrolls the page so the section is whole on screen (the first one to the very top).
+    // Scrolls the page so the section is whole on screen (the first one to the very top). The
+    // target comes from the section's own place: positioning the view there and back to animate
+    // would build every section around the target in the frame of the key press.
     function bringIntoView(index) {
+        const section = page.itemAtIndex(index)
+        if (!section)
+            return
         const from = page.contentY
-        if (index === 0)
-            page.positionViewAtBeginning()
-        else
-            page.positionViewAtIndex(index, ListView.Contain)
-        const to = page.contentY
+        const top = page.originY - page.topMargin
+        const bottom = Math.max(top, page.originY + page.contentHeight + page.bottomMargin - page.height)
+        let to = from
+        if (index === 0 || section.y < from || section.height > page.height)
+            to = index === 0 ? top : section.y
+        else if (section.y + section.height > from + page.height)
+            to = section.y + section.height - page.height
+        to = Math.max(top, Math.min(to, bottom))
         if (Math.abs(to - from) < 1)
             return
-        page.contentY = from
         scroll.to = to
         scroll.restart()
     }

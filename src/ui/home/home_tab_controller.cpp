@@ -241,7 +241,7 @@ void HomeTabController::refreshGrid()
         setGridLoading(false);
         return;
     }
-    m_grid->setPosters({});
+    // The grid keeps the last category's cells (unseen) meanwhile, to bind them to the new posters.
     setGridLoading(true);
     QPointer<HomeTabController> self(this);
     auto grouping

@@ -31,7 +31,7 @@ public:
 
     static Posters postersOf(const QList<Channel> &entries);
 
-    // Shows other posters; the previous lists are freed on a worker.
+    // Shows other posters, then says replaced(); the previous lists are freed on a worker.
     void setPosters(Posters posters);
     const EntryGroups &groups() const { return m_posters.groups; }
     int count() const { return int(m_posters.groups.size()); }
@@ -49,6 +49,8 @@ public:
 
 signals:
     void countChanged();
+    // Other posters are shown: a view starts again from the first.
+    void replaced();
 
 private:
     Posters m_posters;
