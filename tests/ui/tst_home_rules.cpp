@@ -8,11 +8,13 @@
 #include "ui/home/home_keys.h"
 #include "ui/home/home_opening.h"
 #include "ui/home/home_tab_controller.h"
+#include "ui/home/poster_group_model.h"
 #include "ui/home/streaming_services.h"
 #include "ui/home/tinted_logo_provider.h"
 #include "ui/home/trending_banners.h"
 #include "utils/intervals.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,6 +299,44 @@ private slots:
         advances.clear();
         QVERIFY(advances.wait(1000));
         QCOMPARE(advances.first().first().toInt(), 0);
+    }
+
+    // Other posters take the rows of the ones shown, so a view rebinds its cells instead of
+    // building them again: rows are added or removed only past the shorter list, never reset.
+    void postersReplaceRowsInPlace_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("more") << 3 << 5;
+        QTest::newRow("fewer") << 5 << 2;
+        QTest::newRow("as many") << 4 << 4;
+        QTest::newRow("none") << 3 << 0;
+    }
+    void postersReplaceRowsInPlace()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const auto posters = [](int count, const QString &prefix) {
+            QList<Channel> entries;
+            for (int i = 0; i < count; ++i)
+                entries.append(entry(QStringLiteral("%1 %2").arg(prefix).arg(i), "G", ContentType::series));
+            return PosterGroupModel::postersOf(entries);
+        };
+        PosterGroupModel model;
+        model.setPosters(posters(before, "Velha"));
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy replaced(&model, &PosterGroupModel::replaced);
+        model.setPosters(posters(after, "Nova"));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(inserted.count(), after > before ? 1 : 0);
+        QCOMPARE(removed.count(), after < before ? 1 : 0);
+        QCOMPARE(model.count(), after);
+        for (int i = 0; i < after; ++i)
+            QCOMPARE(model.get(i).value("name").toString(), QStringLiteral("Nova %1").arg(i));
     }
 
     void pagesOfTheStoredCatalogue()
