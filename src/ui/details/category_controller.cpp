@@ -32,7 +32,7 @@ QVariantList maps(const QList<Channel> &entries)
 } // namespace
 
 CategoryController::CategoryController(QObject *parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
 {
 }
 
@@ -148,22 +148,9 @@ void CategoryController::applySelection(FilterSelection selection)
 
 void CategoryController::show(QList<TitleGroup> shown)
 {
-    // The rows both lists have are changed in place rather than reset: the grid keeps the cells it
-    // shows and only gives them their new titles, where a reset would build every visible poster
-    // again in one frame.
     const int before = int(m_shown.size());
     const int after = int(shown.size());
-    if (after < before)
-        beginRemoveRows({}, after, before - 1);
-    else if (after > before)
-        beginInsertRows({}, before, after - 1);
-    m_shown = std::move(shown);
-    if (after < before)
-        endRemoveRows();
-    else if (after > before)
-        endInsertRows();
-    if (const int kept = std::min(before, after); kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
+    replaceRows(before, after, [&] { m_shown = std::move(shown); });
     emit shownChanged();
 }
 

@@ -2,8 +2,8 @@
 
 #include "providers/channel_list.h"
 #include "ui/details/title_groups.h"
+#include "ui/in_place_list_model.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ class PlaylistProvider;
 // The category screen: every title of one category as a grid of posters, with the adult filters.
 // The titles are grouped (and their filter tags read) on a worker when the screen opens; choosing
 // filters only keeps or drops groups. The model's rows are the titles shown.
-class CategoryController : public QAbstractListModel
+class CategoryController : public InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 #include "ui/poster_roles.h"
 
 PosterGroupModel::PosterGroupModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
 {
 }
 
@@ -30,27 +30,12 @@ PosterGroupModel::Posters PosterGroupModel::postersOf(const QList<Channel> &entr
     return posters;
 }
 
-// The new posters take the rows of the old ones in place, so a view keeps its delegates and only
-// binds them again: a grid that shows another category builds no cell anew.
 void PosterGroupModel::setPosters(Posters posters)
 {
     const int before = count();
     const int after = int(posters.groups.size());
     Posters previous;
-    if (after < before) {
-        beginRemoveRows({}, after, before - 1);
-        previous = std::exchange(m_posters, std::move(posters));
-        endRemoveRows();
-    } else if (after > before) {
-        beginInsertRows({}, before, after - 1);
-        previous = std::exchange(m_posters, std::move(posters));
-        endInsertRows();
-    } else {
-        previous = std::exchange(m_posters, std::move(posters));
-    }
-    const int kept = std::min(before, after);
-    if (kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
+    replaceRows(before, after, [&] { previous = std::exchange(m_posters, std::move(posters)); });
     if (after != before)
         emit countChanged();
     emit replaced();

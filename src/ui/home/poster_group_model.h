@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/channel.h"
+#include "ui/in_place_list_model.h"
 
-#include <QAbstractListModel>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +10,7 @@ using EntryGroups = QList<QList<Channel>>;
 
 // Posters of a row, a grid or a streaming screen: one per variant group, showing the group's
 // representative. Opening a poster follows the one rule of HomeOpening.
-class PosterGroupModel : public QAbstractListModel
+class PosterGroupModel : public InPlaceListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +31,8 @@ public:
 
     static Posters postersOf(const QList<Channel> &entries);
 
-    // Shows other posters, then says replaced(); the previous lists are freed on a worker.
+    // Shows other posters in the rows of the ones shown, then says replaced(); the previous lists
+    // are freed on a worker.
     void setPosters(Posters posters);
     const EntryGroups &groups() const { return m_posters.groups; }
     int count() const { return int(m_posters.groups.size()); }
