@@ -24,6 +24,7 @@ private slots:
     void choosingInASection_data();
     void choosingInASection();
     void optionsNarrowAfterAStudio();
+    void filtersAppliedQuicklyEndWithTheLast();
     void gridKeys_data();
     void gridKeys();
     void scrollOffset();
@@ -178,7 +179,7 @@ void TestCategoryScreen::optionsNarrowAfterAStudio()
     QCOMPARE(dialog.options().studios, QStringList({"Vixen"}));
     QCOMPARE(dialog.options().qualities, QStringList({"4K"}));
     dialog.apply();
-    QCOMPARE(category.count(), 1);
+    QTRY_COMPARE(category.count(), 1);
     QCOMPARE(category.selectionCount(), 1);
 
     // Reopened, the dialog offers only what the screen shows; clearing and applying brings all back.
@@ -190,8 +191,32 @@ void TestCategoryScreen::optionsNarrowAfterAStudio()
     reopened.clearAll();
     QVERIFY(!reopened.hasSelection());
     reopened.apply();
-    QCOMPARE(category.count(), 4);
+    QTRY_COMPARE(category.count(), 4);
     QCOMPARE(category.selectionCount(), 0);
+}
+
+// The titles a filter keeps are picked on a worker: filters applied in a row, or while the titles
+// are still grouped, end with the last one on screen.
+void TestCategoryScreen::filtersAppliedQuicklyEndWithTheLast()
+{
+    CategoryController category;
+    category.setProperty("categoryName", adultGroup);
+    FilterSelection vixen;
+    vixen.studios.insert(QStringLiteral("Vixen"));
+    FilterSelection hd;
+    hd.qualities.insert(QStringLiteral("HD"));
+    category.start(adultEntries());
+    category.applySelection(vixen);
+    QTRY_VERIFY(!category.loading());
+    QTRY_COMPARE(category.count(), 1);
+    for (int round = 0; round < 20; ++round) {
+        category.applySelection(vixen);
+        category.applySelection(hd);
+    }
+    QCOMPARE(category.selectionCount(), 1);
+    QTRY_COMPARE(category.count(), 2);
+    QTest::qWait(50);
+    QCOMPARE(category.count(), 2);
 }
 
 void TestCategoryScreen::gridKeys_data()

@@ -143,7 +143,19 @@ void CategoryController::groupOnWorker(std::function<QList<Channel>()> entries)
 void CategoryController::applySelection(FilterSelection selection)
 {
     m_selection = std::move(selection);
-    show(TitleGroups::filtered(*m_groups, m_selection));
+    emit shownChanged();
+    // A grouping under way shows its titles under this selection when it ends.
+    if (m_loading)
+        return;
+    // Keeping or dropping thousands of titles takes longer than a frame: on a worker.
+    const quint64 generation = ++m_generation;
+    auto work = WorkerPool::run(
+        [groups = m_groups, selection = m_selection] { return TitleGroups::filtered(*groups, selection); });
+    QPointer<CategoryController> self(this);
+    work.then([self, generation](QList<TitleGroup> shown) {
+        if (self && generation == self->m_generation)
+            self->show(std::move(shown));
+    });
 }
 
 void CategoryController::show(QList<TitleGroup> shown)

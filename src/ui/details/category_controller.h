@@ -57,6 +57,7 @@ public:
     Q_INVOKABLE bool startWithEntries(const QVariant &entries);
     void start(QList<Channel> entries);
     void start(ChannelList entries);
+    // Shows the titles the selection keeps, picked on a worker; selectionCount follows at once.
     void applySelection(FilterSelection selection);
 
     // What a title opens: {kind: "series" | "adult" | "movie" | "live", channel, variants} with the
