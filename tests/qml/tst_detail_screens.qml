@@ -165,7 +165,7 @@ Item {
             findChild(dialog.contentItem, "applyButton").activated()
             tryCompare(dialog, "visible", false)
             compare(screen.controller.selectionCount, 1)
-            compare(screen.controller.count, 1)
+            tryCompare(screen.controller, "count", 1)
             compare(findChild(button, "filterBadge").visible, true)
             tryVerify(() => focused() === button)
             // Enter on a cell the filter removed does nothing harmful.
