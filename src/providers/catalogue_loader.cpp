@@ -210,7 +210,13 @@ QCoro::Task<CatalogueLists> CatalogueLoader::downloadAndStore(Playlist playlist,
         qCDebug(lcCatalogue).noquote()
             << "[CatalogueLoader] Stored in" << clock.elapsed() - downloadMs << "ms";
     });
-    const CatalogueStorePlan plan = co_await store.plan;
+    const std::optional<CatalogueStorePlan> planned = co_await store.plan;
+    if (!planned) {
+        // The store failed before it decided anything: its own error ends the download.
+        co_await store.done;
+        throw InternalError(QStringLiteral("the catalogue store ended without a plan"));
+    }
+    const CatalogueStorePlan &plan = *planned;
     checkpoint();
     auto liveShaping = storedList(plan, std::move(live), 0);
     auto movieShaping = storedList(plan, std::move(movies), liveCount);

@@ -553,28 +553,29 @@ QCoro::Task<QHash<QString, qint64>> DatabaseService::countEntries(qint64 playlis
 
 CatalogueStore DatabaseService::replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists)
 {
-    auto planned = std::make_shared<QPromise<CatalogueStorePlan>>();
-    planned->start();
-    QFuture<CatalogueStorePlan> plan = planned->future();
-    QFuture<void> done = storage().run([playlistId, lists = std::move(lists), planned](SQLite::Database &db) {
-        try {
-            SQLite::Transaction transaction(db);
-            const StreamUrlCredentials credentials = storedAccountCredentials(db, playlistId);
-            CatalogueStorePlan decided {nextChannelId(db), favoriteStreamIds(db, playlistId),
-                                        hiddenCategoryRows(db, playlistId)};
-            planned->addResult(decided);
-            planned->finish();
-            deleteEntries(db, playlistId);
-            insertPlannedRows(db, lists, decided, credentials);
-            markSynced(db, playlistId);
-            transaction.commit();
-        } catch (...) {
-            if (!planned->future().isFinished()) {
-                planned->setException(std::current_exception());
-                planned->finish();
-            }
-            throw;
+    using Planned = QPromise<std::optional<CatalogueStorePlan>>;
+    // Ends with no plan when the job ends without one (the database failed to open, a statement
+    // failed before the plan was made): the store's own error is then in `done`.
+    const std::shared_ptr<Planned> planned(new Planned, [](Planned *promise) {
+        if (!promise->future().isFinished()) {
+            promise->addResult(std::nullopt);
+            promise->finish();
         }
+        delete promise;
+    });
+    planned->start();
+    QFuture<std::optional<CatalogueStorePlan>> plan = planned->future();
+    QFuture<void> done = storage().run([playlistId, lists = std::move(lists), planned](SQLite::Database &db) {
+        SQLite::Transaction transaction(db);
+        const StreamUrlCredentials credentials = storedAccountCredentials(db, playlistId);
+        const CatalogueStorePlan decided {nextChannelId(db), favoriteStreamIds(db, playlistId),
+                                          hiddenCategoryRows(db, playlistId)};
+        planned->addResult(decided);
+        planned->finish();
+        deleteEntries(db, playlistId);
+        insertPlannedRows(db, lists, decided, credentials);
+        markSynced(db, playlistId);
+        transaction.commit();
     });
     return {std::move(plan), std::move(done)};
 }

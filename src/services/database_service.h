@@ -33,11 +33,11 @@ struct CatalogueStorePlan
     QList<Channel> asStored(QList<Channel> entries, qint64 first) const;
 };
 
-// A catalogue replacement under way: the plan comes as soon as it is made, done once the transaction
-// has committed. Either carries the store's error when it fails.
+// A catalogue replacement under way: the plan comes as soon as it is made (none when the store failed
+// before making it), done once the transaction has committed or with the store's error.
 struct CatalogueStore
 {
-    QFuture<CatalogueStorePlan> plan;
+    QFuture<std::optional<CatalogueStorePlan>> plan;
     QFuture<void> done;
 };
 

@@ -61,9 +61,9 @@ QStringList rawColumn(const std::string &sql)
 CatalogueStorePlan replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists)
 {
     const auto stored = [](CatalogueStore store) -> QCoro::Task<CatalogueStorePlan> {
-        CatalogueStorePlan plan = co_await store.plan;
+        std::optional<CatalogueStorePlan> plan = co_await store.plan;
         co_await store.done;
-        co_return plan;
+        co_return plan.value();
     };
     return awaitResult(stored(DatabaseService::replaceCatalogue(playlistId, std::move(lists))));
 }
