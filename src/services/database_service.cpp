@@ -139,24 +139,27 @@ QString columnList(int firstColumn)
     return names.join(QStringLiteral(", "));
 }
 
+// An insert of every column but the row id, each a parameter in the record's column order; the
+// row id, when given, is the last parameter.
+std::string channelInsertSql(const char *verb, bool withRowId)
+{
+    const int parameters = Channel::ColumnCount - (withRowId ? 0 : 1);
+    return QStringLiteral("%1 INTO channels (%2%3) VALUES (%4)")
+        .arg(QLatin1String(verb), columnList(1), withRowId ? QStringLiteral(", id") : QString(),
+             QStringList(parameters, QStringLiteral("?")).join(QStringLiteral(", ")))
+        .toStdString();
+}
+
 const std::string &insertChannelSql()
 {
-    static const std::string sql
-        = QStringLiteral("INSERT OR REPLACE INTO channels (%1) VALUES (%2)")
-              .arg(columnList(1),
-                   QStringList(Channel::ColumnCount - 1, QStringLiteral("?")).join(QStringLiteral(", ")))
-              .toStdString();
+    static const std::string sql = channelInsertSql("INSERT OR REPLACE", false);
     return sql;
 }
 
-// The same with the row id given, as the last parameter; a taken id fails rather than replacing a row.
+// A taken row id fails rather than replacing a row.
 const std::string &insertPlannedChannelSql()
 {
-    static const std::string sql
-        = QStringLiteral("INSERT INTO channels (%1, id) VALUES (%2)")
-              .arg(columnList(1),
-                   QStringList(Channel::ColumnCount, QStringLiteral("?")).join(QStringLiteral(", ")))
-              .toStdString();
+    static const std::string sql = channelInsertSql("INSERT", true);
     return sql;
 }
 

@@ -12,9 +12,10 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
 protected:
-    // swap() puts the new rows in place of the before rows; after is their number.
-    template<typename Swap> void replaceRows(int before, int after, Swap &&swap)
+    // swap() puts `after` new rows in place of the rows shown; true when their number changed.
+    template<typename Swap> bool replaceRows(int after, Swap &&swap)
     {
+        const int before = rowCount();
         if (after < before) {
             beginRemoveRows({}, after, before - 1);
             swap();
@@ -28,5 +29,6 @@ protected:
         }
         if (const int kept = std::min(before, after); kept > 0)
             emit dataChanged(index(0), index(kept - 1));
+        return after != before;
     }
 };

@@ -74,8 +74,10 @@ FocusScope {
         const top = page.originY - page.topMargin
         const bottom = Math.max(top, page.originY + page.contentHeight + page.bottomMargin - page.height)
         let to = from
-        if (index === 0 || section.y < from || section.height > page.height)
-            to = index === 0 ? top : section.y
+        if (index === 0)
+            to = top
+        else if (section.y < from || section.height > page.height)
+            to = section.y
         else if (section.y + section.height > from + page.height)
             to = section.y + section.height - page.height
         to = Math.max(top, Math.min(to, bottom))

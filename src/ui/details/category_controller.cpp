@@ -160,9 +160,8 @@ void CategoryController::applySelection(FilterSelection selection)
 
 void CategoryController::show(QList<TitleGroup> shown)
 {
-    const int before = int(m_shown.size());
     const int after = int(shown.size());
-    replaceRows(before, after, [&] { m_shown = std::move(shown); });
+    replaceRows(after, [&] { m_shown = std::move(shown); });
     emit shownChanged();
 }
 

@@ -32,11 +32,9 @@ PosterGroupModel::Posters PosterGroupModel::postersOf(const QList<Channel> &entr
 
 void PosterGroupModel::setPosters(Posters posters)
 {
-    const int before = count();
-    const int after = int(posters.groups.size());
     Posters previous;
-    replaceRows(before, after, [&] { previous = std::exchange(m_posters, std::move(posters)); });
-    if (after != before)
+    const int after = int(posters.groups.size());
+    if (replaceRows(after, [&] { previous = std::exchange(m_posters, std::move(posters)); }))
         emit countChanged();
     emit replaced();
     // A large category's lists take a while to free.
