@@ -156,6 +156,19 @@ Item {
             // Only the selector and the grid are left; Down goes into the grid.
             compare(tab.controller.page.count, 2)
             verify(selector.activeFocus)
+            // The names after the selected one follow it; a click on one selects it.
+            const names = tab.controller.selectorNames
+            verify(names.length > 3)
+            verify(!findChild(selector, "followingName1").visible)
+            const following = findChild(selector, "followingName3")
+            verify(following.visible)
+            compare(following.text, names[3])
+            mouseClick(following)
+            compare(tab.controller.openCategory, names[3])
+            verify(!findChild(selector, "followingName2").visible)
+            press(Qt.Key_Left)
+            press(Qt.Key_Left)
+            compare(tab.controller.openCategory, "Ação")
             press(Qt.Key_Down)
             const grid = sectionAt("grid:")
             verify(grid.view.activeFocus)

@@ -86,17 +86,23 @@ FocusScope {
                     font.pixelSize: 22
                     font.bold: true
                 }
+                // One name per category, built when the names change; a step only shows, hides
+                // and fades them.
                 Repeater {
-                    model: Math.max(0, selector.names.length - selector.selected - 1)
+                    model: selector.names
                     delegate: Text {
                         required property int index
+                        required property string modelData
+                        readonly property int following: index - selector.selected - 1
+                        objectName: "followingName" + index
+                        visible: following >= 0
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        text: selector.names[selector.selected + 1 + index] ?? ""
+                        text: modelData
                         color: Theme.text
                         font.pixelSize: 16
                         font.bold: true
-                        opacity: selector.controller.followingOpacity(index)
-                        TapHandler { onTapped: selector.controller.goTo(selector.selected + 1 + index) }
+                        opacity: selector.controller.followingOpacity(following)
+                        TapHandler { onTapped: selector.controller.goTo(index) }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }

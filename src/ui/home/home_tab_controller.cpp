@@ -82,6 +82,7 @@ void HomeTabController::setFilter(const QString &filter)
     emit filterChanged();
     m_gridKey.clear();
     rebuildPage();
+    emit selectorNamesChanged();
     emit selectorChanged();
 }
 
@@ -106,6 +107,7 @@ void HomeTabController::onCatalogueChanged()
             m_streaming->setMaps(m_maps);
         rebuildPage();
         rebuildBanners();
+        emit selectorNamesChanged();
         emit selectorChanged();
     }
     emit stateChanged();

@@ -31,7 +31,7 @@ class HomeTabController : public QObject, public QQmlParserStatus
     Q_PROPERTY(HomePageModel *page READ page CONSTANT)
     Q_PROPERTY(bool hasSelector READ hasSelector NOTIFY filterChanged)
     // "Todas" followed by the page's category names.
-    Q_PROPERTY(QStringList selectorNames READ selectorNames NOTIFY selectorChanged)
+    Q_PROPERTY(QStringList selectorNames READ selectorNames NOTIFY selectorNamesChanged)
     Q_PROPERTY(int selectorIndex READ selectorIndex NOTIFY selectorChanged)
     // The category shown in the grid; empty while "Todas" is selected.
     Q_PROPERTY(QString openCategory READ openCategory NOTIFY selectorChanged)
@@ -90,6 +90,7 @@ signals:
     void filterChanged();
     void stateChanged();
     void selectorChanged();
+    void selectorNamesChanged();
     void bannersChanged();
     void gridLoadingChanged();
 
