@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPromise>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -108,15 +109,68 @@ const QString roundedPrefix = QStringLiteral("rounded/");
 
 } // namespace
 
+// The downloads' side of the cache, on the downloads thread: its network access and on-disk cache
+// are made and used there only.
+class ImageDownloads : public QObject
+{
+public:
+    // The body, or empty bytes and the failure's text; `answered` runs on the downloads thread.
+    void get(const QUrl &url, std::function<void(QByteArray, const QString &)> answered)
+    {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply *reply = network().get(request);
+        // The whole exchange is timed, not the silences between packets: a picture trickled a byte
+        // at a time must end too. A body past the ceiling is cut as it arrives.
+        auto *deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+        deadline->start(Intervals::scaled(imageTimeout));
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received > Http::Ceiling::kPage || total > Http::Ceiling::kPage)
+                QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        });
+        connect(reply, &QNetworkReply::finished, this, [reply, answered = std::move(answered)] {
+            reply->deleteLater();
+            const bool fine = reply->error() == QNetworkReply::NoError;
+            answered(fine ? reply->readAll() : QByteArray(), reply->errorString());
+        });
+    }
+
+private:
+    QNetworkAccessManager &network()
+    {
+        if (!m_network) {
+            m_network = new QNetworkAccessManager(this);
+            auto *disk = new QNetworkDiskCache(m_network);
+            disk->setCacheDirectory(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                        .filePath(QStringLiteral("images")));
+            disk->setMaximumCacheSize(diskCacheBytes);
+            m_network->setCache(disk);
+        }
+        return *m_network;
+    }
+
+    QNetworkAccessManager *m_network = nullptr;
+};
+
 ImageCache::ImageCache(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_downloadThread(new QThread(this))
+    , m_downloads(new ImageDownloads)
 {
-    auto *disk = new QNetworkDiskCache(m_network);
-    disk->setCacheDirectory(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                                .filePath(QStringLiteral("images")));
-    disk->setMaximumCacheSize(diskCacheBytes);
-    m_network->setCache(disk);
+    m_downloadThread->setObjectName(QStringLiteral("ImageDownloads"));
+    m_downloads->moveToThread(m_downloadThread);
+    connect(m_downloadThread, &QThread::finished, m_downloads, &QObject::deleteLater);
+    m_downloadThread->start();
+}
+
+ImageCache::~ImageCache()
+{
+    m_downloadThread->quit();
+    m_downloadThread->wait();
 }
 
 ImageCache &ImageCache::instance()
@@ -170,28 +224,12 @@ void ImageCache::fetch(const QUrl &url, QObject *context, std::function<void(con
     if (started)
         return;
 
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    // The whole exchange is timed, not the silences between packets: a picture trickled a byte at a
-    // time must end too. A body past the ceiling is cut as it arrives.
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(Intervals::scaled(imageTimeout));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > Http::Ceiling::kPage || total > Http::Ceiling::kPage)
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
-        reply->deleteLater();
-        QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-        // A poster takes milliseconds to decode, which the UI thread needs for its frames.
-        QtConcurrent::run(&decodingPool(), [bytes = std::move(bytes)] {
-            return QImage::fromData(bytes);
-        }).then(this, [this, url, failure = reply->errorString()](const QImage &image) {
-            answer(url, image, failure);
+    QMetaObject::invokeMethod(m_downloads, [this, url] {
+        m_downloads->get(url, [this, url](QByteArray bytes, const QString &failure) {
+            // A poster takes milliseconds to decode, which the UI thread needs for its frames.
+            QtConcurrent::run(&decodingPool(), [bytes = std::move(bytes)] {
+                return QImage::fromData(bytes);
+            }).then(this, [this, url, failure](const QImage &image) { answer(url, image, failure); });
         });
     });
 }

@@ -11,7 +11,8 @@
 #include <functional>
 #include <list>
 
-class QNetworkAccessManager;
+class QThread;
+class ImageDownloads;
 
 // The one loader behind every network picture: decoded images in a memory cache of bounded count
 // (least recently used go first), encoded bytes in an on-disk HTTP cache, and one download per
@@ -47,11 +48,15 @@ signals:
 
 private:
     explicit ImageCache(QObject *parent = nullptr);
+    ~ImageCache() override;
     void remember(const QUrl &url, const QImage &image);
     // Hands a finished download's picture (null when it failed) to everyone waiting for it.
     void answer(const QUrl &url, const QImage &image, const QString &failure);
 
-    QNetworkAccessManager *m_network;
+    // Downloads run on a thread of their own: starting a request costs the UI thread a fraction of
+    // a millisecond, which a grid of new posters multiplies into dropped frames.
+    QThread *m_downloadThread;
+    ImageDownloads *m_downloads;
     int m_maximumCount = 2000;
     std::list<QUrl> m_recent; // most recent first
     struct Entry
