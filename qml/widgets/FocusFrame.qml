@@ -11,6 +11,8 @@ Rectangle {
     color: shown ? Theme.focusFill : "transparent"
     border.width: 2
     border.color: shown ? Theme.focusBorder : "transparent"
+    // Unseen, it costs the scene nothing.
+    visible: color.a > 0 || border.color.a > 0
 
     Behavior on color { ColorAnimation { duration: Theme.focusAnimationMs } }
     Behavior on border.color { ColorAnimation { duration: Theme.focusAnimationMs } }

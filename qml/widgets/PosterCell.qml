@@ -26,6 +26,7 @@ Item {
         color: "transparent"
         border.width: 3
         border.color: cell.focused ? "white" : "transparent"
+        visible: border.color.a > 0
         Behavior on border.color { ColorAnimation { duration: Theme.focusAnimationMs } }
     }
     Text {

@@ -30,7 +30,7 @@ DetailPage {
         x: 60; y: 90
         width: 260; height: 390
         url: controller.posterUrl
-        icon: "movie"
+        placeholderIcon: "movie"
         radius: 14
     }
 

@@ -53,7 +53,7 @@ DetailPage {
         x: 60; y: 90
         width: 240; height: 360
         url: controller.posterUrl
-        icon: "tv"
+        placeholderIcon: "tv"
         radius: 14
     }
 
