@@ -33,13 +33,8 @@ inline void prepareScreenBench()
 
 // Builds the QML item `source` (the Tuvora module imported), fills the window with it and shows
 // the window; null, with the error printed, when it does not build. The window owns the item.
-// The engine gets the window's incubation controller, as the application's window gives its own
-// engine: views then build the delegates of their cache buffers in the idle time between frames
-// (with no controller those are never built ahead, and each one is built in the frame that
-// scrolls it into view).
 inline QQuickItem *showInWindow(QQmlEngine &engine, QQuickWindow &window, const QByteArray &source)
 {
-    engine.setIncubationController(window.incubationController());
     QQmlComponent component(&engine);
     component.setData("import Tuvora\n" + source, QUrl());
     auto *item = qobject_cast<QQuickItem *>(component.create());

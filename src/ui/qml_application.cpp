@@ -3,6 +3,7 @@
 #include "ui/football/pitch_image_provider.h"
 #include "ui/home/tinted_logo_provider.h"
 #include "ui/image_cache.h"
+#include "ui/incubation_pacer.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -20,6 +21,8 @@ void QmlApplication::prepare(QQmlEngine &engine)
     text.setFamily(QStringLiteral("Roboto"));
     QGuiApplication::setFont(text);
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // Set before any window: a window only gives the engine its own controller when it has none.
+    engine.setIncubationController(new IncubationPacer(&engine));
     engine.addImageProvider(QStringLiteral("net"), new NetImageProvider);
     engine.addImageProvider(QStringLiteral("pitch"), new PitchImageProvider);
     engine.addImageProvider(QStringLiteral("tinted"), new TintedLogoProvider);
