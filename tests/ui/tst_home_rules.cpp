@@ -312,16 +312,25 @@ private slots:
         QTest::newRow("as many") << 4 << 4;
         QTest::newRow("none") << 3 << 0;
     }
+    static PosterGroupModel::Posters numberedPosters(int count, const QString &prefix)
+    {
+        QList<Channel> entries;
+        for (int i = 0; i < count; ++i)
+            entries.append(entry(QStringLiteral("%1 %2").arg(prefix).arg(i), "G", ContentType::series));
+        return PosterGroupModel::postersOf(entries);
+    }
+    static QStringList posterNames(const PosterGroupModel &model)
+    {
+        QStringList names;
+        for (int i = 0; i < model.count(); ++i)
+            names.append(model.get(i).value("name").toString());
+        return names;
+    }
     void postersReplaceRowsInPlace()
     {
         QFETCH(int, before);
         QFETCH(int, after);
-        const auto posters = [](int count, const QString &prefix) {
-            QList<Channel> entries;
-            for (int i = 0; i < count; ++i)
-                entries.append(entry(QStringLiteral("%1 %2").arg(prefix).arg(i), "G", ContentType::series));
-            return PosterGroupModel::postersOf(entries);
-        };
+        const auto posters = &numberedPosters;
         PosterGroupModel model;
         model.setPosters(posters(before, "Velha"));
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -337,6 +346,36 @@ private slots:
         QCOMPARE(model.count(), after);
         for (int i = 0; i < after; ++i)
             QCOMPARE(model.get(i).value("name").toString(), QStringLiteral("Nova %1").arg(i));
+    }
+
+    // Stepped in, the new posters take a few rows per frame over the first rows, then all the rest;
+    // rows not reached yet keep the old ones, and a later list ends the steps of an earlier one.
+    void postersSteppedIn()
+    {
+        PosterGroupModel model;
+        model.setPosters(numberedPosters(3, "Velha"));
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy replaced(&model, &PosterGroupModel::replaced);
+        QList<QStringList> steps;
+        connect(&model, &QAbstractItemModel::dataChanged, this, [&] { steps.append(posterNames(model)); });
+        int shown = 0;
+        model.setPostersInSteps(numberedPosters(9, "Nova"), 2, 6, [&] { ++shown; });
+        QCOMPARE(replaced.count(), 1);
+        QTRY_COMPARE(shown, 1);
+        const QStringList all {"Nova 0", "Nova 1", "Nova 2", "Nova 3", "Nova 4",
+                               "Nova 5", "Nova 6", "Nova 7", "Nova 8"};
+        // The first is the start of the steps over the old rows.
+        QCOMPARE(steps.mid(1), QList<QStringList>({{"Nova 0", "Nova 1", "Velha 2"}, all.mid(0, 4), all}));
+        QCOMPARE(model.openTarget(8).isEmpty(), false);
+
+        model.setPostersInSteps(numberedPosters(5, "Outra"), 1, 5, [&] { ++shown; });
+        model.setPosters(numberedPosters(2, "Final"));
+        QCOMPARE(posterNames(model), QStringList({"Final 0", "Final 1"}));
+        QTest::qWait(5 * PosterGroupModel::frameMs);
+        QCOMPARE(posterNames(model), QStringList({"Final 0", "Final 1"}));
+        QCOMPARE(shown, 1);
+        QCOMPARE(resets.count(), 0);
     }
 
     void pagesOfTheStoredCatalogue()

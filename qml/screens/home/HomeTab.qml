@@ -151,9 +151,10 @@ FocusScope {
             // under it do not jump when it arrives.
             height: item && item.implicitHeight > 0 ? item.implicitHeight + tab.gap
                   : status === Loader.Loading ? 296 + tab.gap : 0
-            // A row entering the page's cache is built over the next frames, not in the frame of a
-            // move; one asked for the focus meanwhile takes it when it is there.
-            asynchronous: kind === "row"
+            // A row entering the page's cache, or the grid of a category just chosen, is built over
+            // the next frames, not in the frame of the key; one asked for the focus meanwhile takes
+            // it when it is there.
+            asynchronous: kind === "row" || kind === "grid"
             property var pendingFocus: undefined
             onLoaded: {
                 if (pendingFocus === undefined)

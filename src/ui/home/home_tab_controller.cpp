@@ -253,8 +253,9 @@ void HomeTabController::refreshGrid()
             releaseOnWorker(std::move(posters));
             return;
         }
-        self->m_grid->setPosters(std::move(posters));
-        self->setGridLoading(false);
+        // A grid row a frame over the first four (a screenful): a frame binds or builds six cells,
+        // not all it shows.
+        self->m_grid->setPostersInSteps(std::move(posters), 6, 24, [self] { self->setGridLoading(false); });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 using EntryGroups = QList<QList<Channel>>;
 
@@ -27,6 +28,8 @@ public:
         QList<Channel> representatives;
     };
 
+    static constexpr int frameMs = 16;
+
     explicit PosterGroupModel(QObject *parent = nullptr);
 
     static Posters postersOf(const QList<Channel> &entries);
@@ -34,8 +37,13 @@ public:
     // Shows other posters in the rows of the ones shown, then says replaced(); the previous lists
     // are freed on a worker.
     void setPosters(Posters posters);
-    const EntryGroups &groups() const { return m_posters.groups; }
-    int count() const { return int(m_posters.groups.size()); }
+    // The same rowsPerStep rows at a time, one step per frame, for the first
+    // stepsUpTo rows (the rest come with the last step; the rows not yet reached keep the posters
+    // they had), so a view binds or builds the cells it shows over several frames. Says replaced()
+    // at the first step and calls shown() after the last; another call, or setPosters, ends the
+    // steps of an earlier one.
+    void setPostersInSteps(Posters posters, int rowsPerStep, int stepsUpTo, std::function<void()> shown);
+    int count() const;
 
     // "name", "imageUrl" and "imageWhole" of the poster at index, for views that lay posters out
     // themselves.
@@ -54,5 +62,19 @@ signals:
     void replaced();
 
 private:
+    void showNextStep(quint64 steps);
+    const Channel &representative(int row) const;
+
     Posters m_posters;
+    // The posters being stepped in; the first `shown` rows show them already.
+    struct Steps
+    {
+        Posters target;
+        int shown = 0;
+        int rowsPerStep = 1;
+        int upTo = 0;
+        std::function<void()> done;
+    };
+    Steps m_steps;
+    quint64 m_stepsGeneration = 0;
 };
