@@ -3,9 +3,10 @@
 IncubationPacer::IncubationPacer(QObject *parent)
     : QObject(parent)
 {
-    // A zero interval runs one slice per pass of the event loop, so input and frames take turns
-    // with the building.
-    m_slices.setInterval(0);
+    // A pause between slices leaves the core to input, frames and the workers (a sign-in's store
+    // runs while the screens build ahead).
+    m_slices.setInterval(pauseMs);
+    m_slices.setTimerType(Qt::PreciseTimer);
     connect(&m_slices, &QTimer::timeout, this, [this] {
         incubateFor(sliceMs);
         if (incubatingObjectCount() == 0)

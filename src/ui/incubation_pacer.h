@@ -12,6 +12,7 @@ class IncubationPacer : public QObject, public QQmlIncubationController
 {
 public:
     static constexpr int sliceMs = 3;
+    static constexpr int pauseMs = 5;
 
     explicit IncubationPacer(QObject *parent = nullptr);
 
