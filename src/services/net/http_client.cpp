@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcHttp, "tuvora.http")
@@ -68,13 +69,19 @@ QCoro::Task<Http::Response> exchange(QNetworkReply *rawReply, std::chrono::milli
         else if (length > 0)
             body.reserve(length + Http::kBodySlack);
     });
+    // Read straight into the body: readAll() would copy each piece once more through a buffer of
+    // its own, which for a catalogue list of tens of megabytes is a second pass over fresh pages.
     const auto take = [&, maxBytes] {
         if (tooLarge)
             return;
-        if (body.size() + reply->bytesAvailable() > maxBytes)
+        const qint64 available = reply->bytesAvailable();
+        if (body.size() + available > maxBytes) {
             refuse();
-        else
-            body += reply->readAll();
+            return;
+        }
+        const qsizetype kept = body.size();
+        body.resize(kept + available);
+        body.resize(kept + std::max<qint64>(0, reply->read(body.data() + kept, available)));
     };
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
     co_await reply.get();
