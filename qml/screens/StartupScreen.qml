@@ -35,6 +35,9 @@ Rectangle {
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 36
+            // The first sign-in downloads and stores the whole catalogue behind this screen, and
+            // every step redraws the window: half as many steps leave those cores to the sign-in.
+            stepMs: 66
         }
         Item { width: 1; height: 16; visible: status.text !== "" }
         Label {

@@ -7,6 +7,8 @@ BusyIndicator {
     id: spinner
     property color color: Theme.primary
     property int size: 40
+    // Time between two steps of the turn; a full turn takes 900 ms whatever the step.
+    property int stepMs: 33
 
     implicitWidth: size
     implicitHeight: size
@@ -19,7 +21,7 @@ BusyIndicator {
         // screen refresh: a software-rendered desktop repaints the whole window for each step, and
         // 30 steps a second look the same as 60 at a spinner's size for half the work.
         Timer {
-            interval: 33
+            interval: spinner.stepMs
             repeat: true
             running: spinner.running
             onTriggered: wheel.rotation = (wheel.rotation + 360 * interval / 900) % 360
