@@ -1,5 +1,6 @@
 #include "app/app_config.h"
 #include "media/vlc_engine.h"
+#include "platform/heap_pages.h"
 #include "providers/football_provider.h"
 #include "providers/playlist_provider.h"
 #include "ui/app_state.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    relaunchWithLargeHeapPages(argv);
     LogRedaction::installMessageHandler();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tuvora"));
