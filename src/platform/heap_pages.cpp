@@ -4,6 +4,7 @@
 
 #if defined(Q_OS_LINUX) && defined(__GLIBC__)
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -33,7 +34,13 @@ void relaunchWithLargeHeapPages(char **argv)
     const std::string tunables = current && !current->empty() ? *current + ':' + setting : setting;
     if (setenv(tunablesVariable, tunables.c_str(), 1) != 0)
         return;
-    execv("/proc/self/exe", argv);
+    // By its own path rather than /proc/self/exe, which would leave "exe" as the process's name.
+    std::string self(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        self.resize(size_t(length));
+        execv(self.c_str(), argv);
+    }
     // Not started again (no /proc): run on as before, and pass nothing new on to child processes.
     if (current)
         setenv(tunablesVariable, current->c_str(), 1);
