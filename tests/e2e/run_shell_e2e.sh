@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Signs in automatically through the preset account, walks the sidebar with key presses and opens
-# "+18" with the PIN.
+# "+18" with the PIN. The program runs under its own name, with its heap in large pages where the
+# system offers them.
 source "$(dirname "$(readlink -f "$0")")/e2e_lib.sh"
 
 e2e_main() {
   e2e_start_app
+  [ "$(cat "/proc/$e2e_pid/comm")" = "$(basename "$e2e_app")" ] ||
+    { echo "the process lost its name"; exit 1; }
+  if ! grep -q '\[never\]' /sys/kernel/mm/transparent_hugepage/enabled; then
+    [ "$(awk '/^AnonHugePages:/ { print $2 }' "/proc/$e2e_pid/smaps_rollup")" -gt 0 ] ||
+      { echo "the heap is not in large pages"; exit 1; }
+  fi
   shot 01-main-home
 
   key Down Down Down Down Return
