@@ -123,6 +123,12 @@ QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId)
     auto reading = DatabaseService::getCatalogue(playlistId);
     QHash<QString, QList<Channel>> read = co_await std::move(reading);
     qCDebug(lcCatalogue).noquote() << "[CatalogueLoader] Read in" << clock.elapsed() << "ms";
+    auto loading = load(playlistId, std::move(read));
+    co_return co_await std::move(loading);
+}
+
+QCoro::Task<CatalogueSnapshot> CatalogueLoader::load(qint64 playlistId, QHash<QString, QList<Channel>> read)
+{
     // The movies first: their title rules are the longest work and start as soon as they are shared.
     auto movieSharing = sharedList(read.take(ContentType::movie));
     auto liveSharing = sharedList(read.take(ContentType::live));

@@ -39,6 +39,8 @@ namespace CatalogueLoader {
 
 // Reads the account's stored catalogue and builds its indexes and views.
 QCoro::Task<CatalogueSnapshot> load(qint64 playlistId);
+// The same from the account's entries already read, by content type.
+QCoro::Task<CatalogueSnapshot> load(qint64 playlistId, QHash<QString, QList<Channel>> read);
 // The same from the lists just downloaded, without reading them back; ends once they are stored.
 QCoro::Task<CatalogueSnapshot> load(qint64 playlistId, CatalogueLists stored);
 

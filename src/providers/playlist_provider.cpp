@@ -282,6 +282,8 @@ QCoro::Task<> PlaylistProvider::signIn(const Turn &turn, QList<DnsEntry> servers
 
 QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
 {
+    // Taken first, so that no later restore meets a read of an earlier state.
+    QFuture<std::optional<RestorableCatalogue>> prefetched = std::exchange(m_prefetchedCatalogue, {});
     auto taking = m_operations.take(Restore);
     const Turn turn = co_await std::move(taking);
     turn.check();
@@ -310,9 +312,23 @@ QCoro::Task<bool> PlaylistProvider::tryRestoreSession()
         }
         setProgressText(QStringLiteral("Carregando catálogo…"));
     }
-    co_await loadFromStore(turn, account, std::move(downloaded));
+    std::optional<QHash<QString, QList<Channel>>> read;
+    if (!downloaded && prefetched.isValid()) {
+        std::optional<RestorableCatalogue> ahead = co_await prefetched;
+        // Without the future's own copy, shaping the entries does not copy every one of them.
+        prefetched = {};
+        turn.check();
+        if (ahead && ahead->playlistId == account.id)
+            read = std::move(ahead->entries);
+    }
+    co_await loadFromStore(turn, account, std::move(downloaded), std::move(read));
     setProgressText(QString());
     co_return true;
+}
+
+void PlaylistProvider::prefetchRestorableCatalogue()
+{
+    m_prefetchedCatalogue = DatabaseService::readRestorableCatalogue();
 }
 
 QCoro::Task<> PlaylistProvider::logout()
@@ -403,7 +419,8 @@ QCoro::Task<CatalogueLists> PlaylistProvider::downloadCatalogue(const Turn &turn
 }
 
 QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlist,
-                                              std::optional<CatalogueLists> downloaded)
+                                              std::optional<CatalogueLists> downloaded,
+                                              std::optional<QHash<QString, QList<Channel>>> read)
 {
     // Marks set from here on may miss what is read below: they are applied to it again (for lists
     // just downloaded, from before they were stored).
@@ -412,6 +429,7 @@ QCoro::Task<> PlaylistProvider::loadFromStore(const Turn &turn, Playlist playlis
     quint64 hiddenChanges = downloaded ? m_hiddenChangesBeforeDownload : m_hiddenChanges;
     const bool stores = downloaded.has_value();
     auto loading = downloaded ? CatalogueLoader::load(*playlist.id, std::move(*downloaded))
+        : read                ? CatalogueLoader::load(*playlist.id, std::move(*read))
                               : CatalogueLoader::load(*playlist.id);
     CatalogueSnapshot loaded = co_await std::move(loading);
     turn.check();

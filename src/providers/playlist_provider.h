@@ -65,6 +65,9 @@ public:
     // Sign-in and session. login never fails: every failure ends in error().
     QCoro::Task<> login(QList<DnsEntry> servers, QString username, QString password);
     QCoro::Task<bool> tryRestoreSession();
+    // Starts reading the catalogue the next tryRestoreSession() would read, so that the read runs
+    // while the steps before it do.
+    void prefetchRestorableCatalogue();
     QCoro::Task<> logout();
     Q_INVOKABLE void clearError();
 
@@ -175,8 +178,10 @@ private:
                                                   XtreamService::Lists lists,
                                                   CatalogueLoader::Progress progress = {});
     // Shows the account's catalogue: the lists just downloaded when given, else the stored ones.
+    // read: the stored entries when they were read already.
     QCoro::Task<> loadFromStore(const Turn &turn, Playlist playlist,
-                                std::optional<CatalogueLists> downloaded = std::nullopt);
+                                std::optional<CatalogueLists> downloaded = std::nullopt,
+                                std::optional<QHash<QString, QList<Channel>>> read = std::nullopt);
     QCoro::Task<> applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks);
     FavoriteLists favoriteLists() const;
     void swapInFavoriteLists(FavoriteLists lists);
@@ -210,6 +215,8 @@ private:
     quint64 m_hiddenChanges = 0;
     // The count when the running download began: its store read the hidden categories after it.
     quint64 m_hiddenChangesBeforeDownload = 0;
+    // Read ahead for the next restore, which takes it.
+    QFuture<std::optional<RestorableCatalogue>> m_prefetchedCatalogue;
 
     // Last: destroyed first, so no operation resumes into a half-destroyed object.
     OperationQueue m_operations;

@@ -338,6 +338,30 @@ void insertPlannedRows(SQLite::Database &db, const QList<QList<Channel>> &lists,
     }
 }
 
+// Every entry of the account in one pass over the table, by content type.
+QHash<QString, QList<Channel>> catalogueEntries(SQLite::Database &db, qint64 playlistId)
+{
+    PreparedQuery query(db, selectCatalogueSql());
+    query.bind(1, playlistId);
+    // Rows of one type come in long runs (each list is stored in one go), so the list of the last
+    // type serves most rows without a lookup; std::map keeps that list in place.
+    std::map<QString, QList<Channel>> lists;
+    QList<Channel> *lastList = nullptr;
+    const QString *lastType = nullptr;
+    readEntries(db, playlistId, query, [&](Channel entry) {
+        if (!lastList || entry.contentType != *lastType) {
+            const auto list = lists.try_emplace(entry.contentType).first;
+            lastType = &list->first;
+            lastList = &list->second;
+        }
+        lastList->append(std::move(entry));
+    });
+    QHash<QString, QList<Channel>> byType;
+    for (auto &[type, entries] : lists)
+        byType.insert(type, std::move(entries));
+    return byType;
+}
+
 } // namespace
 
 void DatabaseService::setDatabaseFolder(const QString &folder)
@@ -445,28 +469,21 @@ QCoro::Task<QList<Channel>> DatabaseService::getChannels(qint64 playlistId, QStr
 
 QCoro::Task<QHash<QString, QList<Channel>>> DatabaseService::getCatalogue(qint64 playlistId)
 {
-    const auto future = storage().run([playlistId](SQLite::Database &db) {
-        PreparedQuery query(db, selectCatalogueSql());
-        query.bind(1, playlistId);
-        // Rows of one type come in long runs (each list is stored in one go), so the list of the
-        // last type serves most rows without a lookup; std::map keeps that list in place.
-        std::map<QString, QList<Channel>> lists;
-        QList<Channel> *lastList = nullptr;
-        const QString *lastType = nullptr;
-        readEntries(db, playlistId, query, [&](Channel entry) {
-            if (!lastList || entry.contentType != *lastType) {
-                const auto list = lists.try_emplace(entry.contentType).first;
-                lastType = &list->first;
-                lastList = &list->second;
-            }
-            lastList->append(std::move(entry));
-        });
-        QHash<QString, QList<Channel>> byType;
-        for (auto &[type, entries] : lists)
-            byType.insert(type, std::move(entries));
-        return byType;
-    });
+    const auto future
+        = storage().run([playlistId](SQLite::Database &db) { return catalogueEntries(db, playlistId); });
     co_return co_await future;
+}
+
+QFuture<std::optional<RestorableCatalogue>> DatabaseService::readRestorableCatalogue()
+{
+    return storage().run([](SQLite::Database &db) -> std::optional<RestorableCatalogue> {
+        // In the order getPlaylists() gives the accounts: a restore opens the first.
+        PreparedQuery query(db, "SELECT id, last_sync FROM playlists");
+        if (!query.next() || !query.row().optionalText(1))
+            return std::nullopt;
+        const qint64 playlistId = query.row().requiredInteger(0);
+        return RestorableCatalogue {playlistId, catalogueEntries(db, playlistId)};
+    });
 }
 
 QCoro::Task<QStringList> DatabaseService::getGroups(qint64 playlistId)

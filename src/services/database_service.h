@@ -33,6 +33,14 @@ struct CatalogueStorePlan
     QList<Channel> asStored(QList<Channel> entries, qint64 first) const;
 };
 
+// The catalogue a restore opens, read ahead of it: the first stored account's entries by content
+// type, when that account's catalogue was stored.
+struct RestorableCatalogue
+{
+    qint64 playlistId = 0;
+    QHash<QString, QList<Channel>> entries;
+};
+
 // A catalogue replacement under way: the plan comes as soon as it is made (none when the store failed
 // before making it), done once the transaction has committed or with the store's error.
 struct CatalogueStore
@@ -77,6 +85,8 @@ public:
     // Every entry of the account in one pass over the table, by content type, each in storage order:
     // what getChannels gives for each type, without reading the table once per type.
     static QCoro::Task<QHash<QString, QList<Channel>>> getCatalogue(qint64 playlistId);
+    // Started before a restore so that the longest read of a start overlaps its other steps.
+    static QFuture<std::optional<RestorableCatalogue>> readRestorableCatalogue();
     static QCoro::Task<QStringList> getGroups(qint64 playlistId);
     static QCoro::Task<> insertChannels(QList<Channel> channels);
     static QCoro::Task<> deleteChannels(qint64 playlistId);

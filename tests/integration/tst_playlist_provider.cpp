@@ -68,7 +68,9 @@ private slots:
     void newSignInStartsClean();
     void hidingTheSelectedGroupClearsIt();
     void loadChannelsKeepsAnExistingGroup();
+    void restoreIntoANewStateObject_data();
     void restoreIntoANewStateObject();
+    void aReadAheadOfAnotherAccountIsDropped();
     void logoutForgetsTheAccount();
     void qmlEntryPoints();
 
@@ -381,8 +383,16 @@ void TestPlaylistProvider::loadChannelsKeepsAnExistingGroup()
     QVERIFY(!provider.selectedGroup());
 }
 
+void TestPlaylistProvider::restoreIntoANewStateObject_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("catalogue read by the restore") << false;
+    QTest::newRow("catalogue read ahead of the restore") << true;
+}
+
 void TestPlaylistProvider::restoreIntoANewStateObject()
 {
+    QFETCH(bool, readAhead);
     QSet<QString> favourites;
     QStringList groups;
     {
@@ -396,6 +406,8 @@ void TestPlaylistProvider::restoreIntoANewStateObject()
         groups = provider.visibleGroups();
     }
     PlaylistProvider restarted;
+    if (readAhead)
+        restarted.prefetchRestorableCatalogue();
     QVERIFY(awaitResult(restarted.tryRestoreSession()));
     QCOMPARE(restarted.currentPlaylist()->username, kUser);
     QCOMPARE(restarted.currentPlaylist()->password, kPassword);
@@ -404,6 +416,23 @@ void TestPlaylistProvider::restoreIntoANewStateObject()
     QCOMPARE(restarted.series()->size(), 12);
     QCOMPARE(favouriteStreamIds(restarted.favoriteChannels()), favourites);
     QCOMPARE(restarted.visibleGroups(), groups);
+}
+
+// The account read ahead was replaced before the restore: the restore reads the account it opens.
+void TestPlaylistProvider::aReadAheadOfAnotherAccountIsDropped()
+{
+    PlaylistProvider restarted;
+    {
+        PlaylistProvider provider;
+        signIn(provider);
+        awaitResult(provider.toggleFavorite(provider.channels()->at(5)));
+        restarted.prefetchRestorableCatalogue();
+        awaitResult(provider.logout());
+        signIn(provider);
+    }
+    QVERIFY(awaitResult(restarted.tryRestoreSession()));
+    QCOMPARE(restarted.channels()->size(), 40);
+    QVERIFY(restarted.favoriteChannels()->isEmpty());
 }
 
 void TestPlaylistProvider::logoutForgetsTheAccount()

@@ -53,6 +53,8 @@ void StartupController::setStatus(const QPointer<StartupController> &self, const
 
 QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistProvider *provider)
 {
+    // The stored catalogue is the longest read of a start: it runs while the panel is asked.
+    provider->prefetchRestorableCatalogue();
     const ProviderProfile profile = AppConfig::current().profile;
     AdminPanelService::setToken(profile.appToken);
     if (const auto error = co_await IconSwitcherService::setAlias(profile.appAlias))
