@@ -258,24 +258,31 @@ void deleteAllAccounts(SQLite::Database &db)
         db.exec(sql);
 }
 
-QSet<QString> favoriteStreamIds(SQLite::Database &db, qint64 playlistId)
+// A row without a content type (stored before the column existed) reads as a live channel.
+EntryKeys favoriteKeys(SQLite::Database &db, qint64 playlistId)
 {
-    PreparedQuery query(db, "SELECT stream_id FROM channels WHERE playlist_id = ? AND is_favorite = 1");
+    PreparedQuery query(
+        db, "SELECT content_type, stream_id FROM channels WHERE playlist_id = ? AND is_favorite = 1");
     query.bind(1, playlistId);
-    QSet<QString> ids;
+    EntryKeys keys;
     while (query.next())
-        ids.insert(query.row().requiredText(0));
-    return ids;
+        keys.insert(query.row().optionalText(0).value_or(ContentType::live), query.row().requiredText(1));
+    return keys;
 }
 
-void markFavorites(SQLite::Database &db, qint64 playlistId, const QSet<QString> &streamIds)
+void markFavorites(SQLite::Database &db, qint64 playlistId, const EntryKeys &favorites)
 {
-    PreparedQuery update(db, "UPDATE channels SET is_favorite = 1 WHERE playlist_id = ? AND stream_id = ?");
-    for (const QString &streamId : streamIds) {
-        update.bind(1, playlistId);
-        update.bind(2, streamId);
-        update.exec();
-        update.reset();
+    PreparedQuery update(
+        db,
+        "UPDATE channels SET is_favorite = 1 WHERE playlist_id = ? AND content_type = ? AND stream_id = ?");
+    for (auto type = favorites.byType().cbegin(); type != favorites.byType().cend(); ++type) {
+        for (const QString &streamId : type.value()) {
+            update.bind(1, playlistId);
+            update.bind(2, type.key());
+            update.bind(3, streamId);
+            update.exec();
+            update.reset();
+        }
     }
 }
 
@@ -330,7 +337,7 @@ void insertPlannedRows(SQLite::Database &db, const QList<QList<Channel>> &lists,
             entry.writeColumns(binder);
             binder.set(Channel::StreamUrlColumn, credentials.toStored(entry.streamUrl));
             binder.set(Channel::IsFavoriteColumn,
-                       qint64(entry.isFavorite || plan.favoriteStreamIds.contains(entry.streamId) ? 1 : 0));
+                       qint64(entry.isFavorite || plan.favorites.contains(entry) ? 1 : 0));
             binder.set(Channel::ColumnCount, id++);
             insert.exec();
             insert.reset();
@@ -521,20 +528,20 @@ QCoro::Task<> DatabaseService::deleteChannels(qint64 playlistId)
     co_await future;
 }
 
-QCoro::Task<QSet<QString>> DatabaseService::getFavoriteStreamIds(qint64 playlistId)
+QCoro::Task<EntryKeys> DatabaseService::getFavoriteStreamIds(qint64 playlistId)
 {
     const auto future
-        = storage().run([playlistId](SQLite::Database &db) { return favoriteStreamIds(db, playlistId); });
+        = storage().run([playlistId](SQLite::Database &db) { return favoriteKeys(db, playlistId); });
     co_return co_await future;
 }
 
-QCoro::Task<> DatabaseService::restoreFavorites(qint64 playlistId, QSet<QString> streamIds)
+QCoro::Task<> DatabaseService::restoreFavorites(qint64 playlistId, EntryKeys favorites)
 {
-    if (streamIds.isEmpty())
+    if (favorites.isEmpty())
         co_return;
-    const auto future = storage().run([playlistId, streamIds = std::move(streamIds)](SQLite::Database &db) {
+    const auto future = storage().run([playlistId, favorites = std::move(favorites)](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
-        markFavorites(db, playlistId, streamIds);
+        markFavorites(db, playlistId, favorites);
         transaction.commit();
     });
     co_await future;
@@ -588,7 +595,7 @@ CatalogueStore DatabaseService::replaceCatalogue(qint64 playlistId, QList<QList<
     QFuture<void> done = storage().run([playlistId, lists = std::move(lists), planned](SQLite::Database &db) {
         SQLite::Transaction transaction(db);
         const StreamUrlCredentials credentials = storedAccountCredentials(db, playlistId);
-        const CatalogueStorePlan decided {nextChannelId(db), favoriteStreamIds(db, playlistId),
+        const CatalogueStorePlan decided {nextChannelId(db), favoriteKeys(db, playlistId),
                                           hiddenCategoryRows(db, playlistId)};
         planned->addResult(decided);
         planned->finish();
@@ -604,7 +611,7 @@ QList<Channel> CatalogueStorePlan::asStored(QList<Channel> entries, qint64 first
 {
     for (Channel &entry : entries) {
         entry.id = firstId + first++;
-        entry.isFavorite = entry.isFavorite || favoriteStreamIds.contains(entry.streamId);
+        entry.isFavorite = entry.isFavorite || favorites.contains(entry);
         if (!entry.groupTitle)
             entry.groupTitle = kDefaultGroup;
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/channel.h"
+#include "models/entry_keys.h"
 #include "models/playlist.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,7 +25,7 @@ struct HiddenCategoryRow
 struct CatalogueStorePlan
 {
     qint64 firstId = 0; // the entries, in the order given, get consecutive row ids from here
-    QSet<QString> favoriteStreamIds; // the marks kept from the entries replaced
+    EntryKeys favorites; // the marks kept from the entries replaced
     QList<HiddenCategoryRow> hiddenCategories;
 
     // One list of the entries given as a read of their rows will give them (row id, favourite mark,
@@ -91,8 +91,10 @@ public:
     static QCoro::Task<> insertChannels(QList<Channel> channels);
     static QCoro::Task<> deleteChannels(qint64 playlistId);
 
-    static QCoro::Task<QSet<QString>> getFavoriteStreamIds(qint64 playlistId);
-    static QCoro::Task<> restoreFavorites(qint64 playlistId, QSet<QString> streamIds);
+    // Favourite marks by content type and stream id, so that a mark outlives a re-download and
+    // never passes to an entry of another type that shares the stream id.
+    static QCoro::Task<EntryKeys> getFavoriteStreamIds(qint64 playlistId);
+    static QCoro::Task<> restoreFavorites(qint64 playlistId, EntryKeys favorites);
     // Marks the entry of that account, stream id and content type (never a row id, which a
     // re-download replaces).
     static QCoro::Task<> setFavorite(qint64 playlistId, QString streamId, QString contentType, bool favorite);
@@ -100,9 +102,9 @@ public:
     static QCoro::Task<QHash<QString, qint64>> countEntries(qint64 playlistId);
 
     // In one transaction: the account's entries replaced by the entries of these lists in their order,
-    // the favourite marks re-applied by stream id and the last download time set, so a failure leaves
-    // the stored catalogue as it was. The plan comes before the rows are written, so the caller can
-    // shape its own copies of the entries (CatalogueStorePlan::asStored) while they are.
+    // the favourite marks re-applied by content type and stream id and the last download time set, so a
+    // failure leaves the stored catalogue as it was. The plan comes before the rows are written, so the
+    // caller can shape its own copies of the entries (CatalogueStorePlan::asStored) while they are.
     static CatalogueStore replaceCatalogue(qint64 playlistId, QList<QList<Channel>> lists);
 
     static QCoro::Task<QList<HiddenCategoryRow>> getHiddenCategories(qint64 playlistId);

@@ -175,7 +175,7 @@ void TestCatalogueOverlap::favouritesSurviveASync()
     QVERIFY(findByStreamId(provider.favoriteChannels(), during.streamId));
     QVERIFY(findByStreamId(provider.movies(), stale.streamId)->isFavorite);
     QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
-             (QSet<QString> {during.streamId, stale.streamId}));
+             (EntryKeys {{ContentType::live, during.streamId}, {ContentType::movie, stale.streamId}}));
 }
 
 // A movie category hidden while a sync downloads is hidden in what the sync leaves: its entries are
@@ -220,7 +220,7 @@ void TestCatalogueOverlap::twoQuickTogglesFlipTwice()
     awaitResult(std::move(fifth));
     QVERIFY(findByStreamId(provider.channels(), entry.streamId)->isFavorite);
     QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
-             QSet<QString> {entry.streamId});
+             (EntryKeys {{ContentType::live, entry.streamId}}));
 }
 
 // Enter pressed twice on the login form: the second sign-in replaces the first, and one account

@@ -64,6 +64,7 @@ private slots:
     void expiredAccountStopsTheSearch();
     void loginLoadsTheCatalogue();
     void favouritesFollowStreamIdsAcrossSync();
+    void favouritesKeepTheirContentTypeAcrossSync();
     void failedSyncKeepsEverything();
     void newSignInStartsClean();
     void hidingTheSelectedGroupClearsIt();
@@ -275,7 +276,48 @@ void TestPlaylistProvider::favouritesFollowStreamIdsAcrossSync()
     QCOMPARE(provider.channels()->size(), 2);
     QCOMPARE(favouriteStreamIds(provider.favoriteChannels()), (QSet<QString> {second.streamId}));
     QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
-             (QSet<QString> {second.streamId, movie.streamId}));
+             (EntryKeys {{ContentType::live, second.streamId}, {ContentType::movie, movie.streamId}}));
+}
+
+// A server numbers live channels, films and series each on their own: after a sync a mark stays with
+// its own type and never passes to the entry of another type with the same stream id.
+void TestPlaylistProvider::favouritesKeepTheirContentTypeAcrossSync()
+{
+    PlaylistProvider provider;
+    signIn(provider);
+    const Channel first = provider.channels()->at(0);
+    const Channel second = provider.channels()->at(1);
+    awaitResult(provider.toggleFavorite(first));
+    awaitResult(provider.toggleFavorite(second));
+
+    // From now on the server lists a series numbered like the first channel and a film numbered
+    // like the second.
+    const auto serveList = [this](const char *action, const char *idKey, const QString &id) {
+        const QJsonArray list {QJsonObject {{idKey, id}, {"name", "Mesmo número"}, {"category_id", "1"}}};
+        return injectFault(*m_setup.demo,
+                           {{"pathPrefix", "/player_api.php"},
+                            {"queryEndsWith", QStringLiteral("action=") + action},
+                            {"body", QString::fromUtf8(QJsonDocument(list).toJson())}});
+    };
+    QVERIFY(serveList("get_series", "series_id", first.streamId));
+    QVERIFY(serveList("get_vod_streams", "stream_id", second.streamId));
+    // The marks of the first channel, the second, the series and the film.
+    const auto marks = [&provider] {
+        return QList<bool> {provider.channels()->at(0).isFavorite, provider.channels()->at(1).isFavorite,
+                            provider.series()->at(0).isFavorite, provider.movies()->at(0).isFavorite};
+    };
+    awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
+    QCOMPARE(provider.series()->at(0).streamId, first.streamId);
+    QCOMPARE(provider.movies()->at(0).streamId, second.streamId);
+    QCOMPARE(marks(), (QList<bool> {true, true, false, false}));
+
+    // The other way round: the series' mark leaves the channel of its number alone.
+    awaitResult(provider.toggleFavorite(first));
+    awaitResult(provider.toggleFavorite(provider.series()->at(0)));
+    awaitResult(provider.syncPlaylist(*provider.currentPlaylist()));
+    QCOMPARE(marks(), (QList<bool> {false, true, true, false}));
+    QCOMPARE(awaitResult(DatabaseService::getFavoriteStreamIds(*provider.currentPlaylist()->id)),
+             (EntryKeys {{ContentType::live, second.streamId}, {ContentType::series, first.streamId}}));
 }
 
 void TestPlaylistProvider::failedSyncKeepsEverything()

@@ -146,6 +146,11 @@ private slots:
         QCOMPARE(
             rawColumn("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"),
             (QStringList {"playlists", "channels", "hidden_categories", "app_settings"}));
+
+        // The old mark outlives a re-download, on the live channel alone.
+        replaceCatalogue(1, {{entry(1, "7", "Notícias")}, {entry(1, "7", "S", ContentType::series)}});
+        QVERIFY(awaitResult(DatabaseService::getChannels(1, ContentType::live))[0].isFavorite);
+        QVERIFY(!awaitResult(DatabaseService::getChannels(1, ContentType::series))[0].isFavorite);
     }
 
     void entriesRoundTripInStorageOrder()
@@ -224,22 +229,32 @@ private slots:
         QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
     }
 
-    void favouritesFollowStreamIdAcrossRedownload()
+    // Stream ids are numbered apart per content type: a mark returns to the entry of its own type
+    // only.
+    void favouritesFollowTypeAndStreamIdAcrossRedownload()
     {
         const qint64 id = addPlaylist();
-        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
+        awaitResult(DatabaseService::insertChannels(
+            {entry(id, "1", "G"), entry(id, "2", "G"), entry(id, "2", "F", ContentType::movie)}));
         awaitResult(DatabaseService::setFavorite(id, "1", ContentType::live, true));
-        const QSet<QString> favorites = awaitResult(DatabaseService::getFavoriteStreamIds(id));
-        QCOMPARE(favorites, QSet<QString> {"1"});
+        awaitResult(DatabaseService::setFavorite(id, "2", ContentType::movie, true));
+        const EntryKeys favorites = awaitResult(DatabaseService::getFavoriteStreamIds(id));
+        QCOMPARE(favorites, (EntryKeys {{ContentType::live, "1"}, {ContentType::movie, "2"}}));
 
         awaitResult(DatabaseService::deleteChannels(id));
         awaitResult(DatabaseService::insertChannels(
-            {entry(id, "2", "G"), entry(id, "1", "G"), entry(id, "1", "F", ContentType::movie)}));
+            {entry(id, "2", "G"), entry(id, "1", "G"), entry(id, "1", "F", ContentType::movie),
+             entry(id, "2", "F", ContentType::movie), entry(id, "1", "S", ContentType::series)}));
         awaitResult(DatabaseService::restoreFavorites(id, favorites));
-        const QList<Channel> live = awaitResult(DatabaseService::getChannels(id, ContentType::live));
-        QCOMPARE(live[0].isFavorite, false);
-        QCOMPARE(live[1].isFavorite, true);
-        QVERIFY(awaitResult(DatabaseService::getChannels(id, ContentType::movie))[0].isFavorite);
+        const auto marks = [id](const QString &type) {
+            QList<bool> marks;
+            for (const Channel &read : awaitResult(DatabaseService::getChannels(id, type)))
+                marks.append(read.isFavorite);
+            return marks;
+        };
+        QCOMPARE(marks(ContentType::live), (QList<bool> {false, true}));
+        QCOMPARE(marks(ContentType::movie), (QList<bool> {false, true}));
+        QCOMPARE(marks(ContentType::series), QList<bool> {false});
     }
 
     // The mark goes to the entry of that stream id and type, whatever its row id.
@@ -302,13 +317,16 @@ private slots:
         awaitResult(DatabaseService::toggleHiddenCategory(id, "H", ContentType::live));
         const qint64 highestBefore = rawColumn("SELECT max(id) FROM channels").first().toLongLong();
         const QList<Channel> live {entry(id, "2", "H"), entry(id, "3", std::nullopt)};
-        const QList<Channel> movies {entry(id, "4", "F", ContentType::movie)};
+        // The film shares the favourite channel's stream id, not its mark.
+        const QList<Channel> movies {entry(id, "4", "F", ContentType::movie),
+                                     entry(id, "2", "F", ContentType::movie)};
         const CatalogueStorePlan plan = replaceCatalogue(id, {live, movies});
         const QList<Channel> liveRead = awaitResult(DatabaseService::getChannels(id, ContentType::live));
         QCOMPARE(liveRead.size(), 2);
         QCOMPARE(liveRead[0].streamId, QStringLiteral("2"));
         QVERIFY(liveRead[0].isFavorite);
         QVERIFY(!liveRead[1].isFavorite);
+        QVERIFY(!awaitResult(DatabaseService::getChannels(id, ContentType::movie))[1].isFavorite);
         QVERIFY(awaitResult(DatabaseService::getPlaylists())[0].lastSync.has_value());
         // New rows never take an id given before; the plan tells what reading the rows gives (row
         // ids in the order given, favourite marks, default group) and the hidden categories.
@@ -346,7 +364,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         DatabaseService::setDatabaseFolder(blocker.fileName() + "/db");
         awaitResult(DatabaseService::restoreFavorites(1, {}));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, awaitResult(DatabaseService::restoreFavorites(1, {"1"})));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            awaitResult(DatabaseService::restoreFavorites(1, EntryKeys {{ContentType::live, "1"}})));
     }
 
     void passwordNeverReachesTheFile()
