@@ -57,6 +57,14 @@ struct Channel
         return copy;
     }
 
+    // Whether both are the same catalogue entry, whatever their row ids: a re-download stores every
+    // entry under a new id, while its account, content type and stream id stay.
+    bool isSameEntry(const Channel &other) const
+    {
+        return streamId == other.streamId && contentType == other.contentType
+            && playlistId == other.playlistId;
+    }
+
     friend bool operator==(const Channel &, const Channel &) = default;
 };
 

@@ -28,18 +28,25 @@ bool ChannelListModel::updateList(ChannelList list)
         list = emptyChannelList();
     if (list == m_list)
         return false;
-    const auto sameEntry
-        = [](const Channel &a, const Channel &b) { return a.id == b.id && a.streamId == b.streamId; };
+    const auto sameEntry = [](const Channel &a, const Channel &b) { return a.isSameEntry(b); };
     if (!std::equal(list->cbegin(), list->cend(), m_list->cbegin(), m_list->cend(), sameEntry)) {
         setList(std::move(list));
         return true;
     }
-    // Only the rows whose data changed are reported, so an unchanged list costs the views nothing.
+    // Only the span of rows whose data changed is reported, in one signal: an unchanged list costs
+    // the views nothing, and a sync that gave every row a new id one pass, not one per row.
     const ChannelList previous = std::exchange(m_list, std::move(list));
+    qsizetype first = -1;
+    qsizetype last = -1;
     for (qsizetype row = 0; row < m_list->size(); ++row) {
-        if (!(m_list->at(row) == previous->at(row)))
-            emit dataChanged(index(int(row)), index(int(row)));
+        if (m_list->at(row) == previous->at(row))
+            continue;
+        if (first < 0)
+            first = row;
+        last = row;
     }
+    if (first >= 0)
+        emit dataChanged(index(int(first)), index(int(last)));
     return false;
 }
 

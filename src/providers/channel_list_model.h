@@ -29,9 +29,9 @@ public:
 
     const ChannelList &list() const { return m_list; }
     void setList(ChannelList list);
-    // Like setList, but a list holding the same entries in the same order (only a mark such as the
-    // favourite changed) keeps the rows and reports their data changed, so views keep their place.
-    // True when the rows were replaced.
+    // Like setList, but a list holding the same entries in the same order (Channel::isSameEntry: a
+    // mark such as the favourite changed, or a sync stored them under new row ids) keeps the rows and
+    // reports their data changed, so views keep their place. True when the rows were replaced.
     bool updateList(ChannelList list);
 
     int count() const { return int(m_list->size()); }

@@ -515,22 +515,15 @@ QList<Channel> PlaylistProvider::allVariantsFor(const Channel &entry) const
 
 QCoro::Task<> PlaylistProvider::toggleFavorite(Channel entry)
 {
-    if (!entry.id)
-        throw InternalError(QStringLiteral("only stored entries can be favourites"));
     // Toggles take turns, and each reads the mark as the toggles before it left it: two quick
     // toggles of one entry flip it twice.
     auto taking = m_markTurns.take(0);
     const Turn turn = co_await std::move(taking);
     turn.check();
-    if (!isCurrentAccount(entry.playlistId))
-        co_return;
-    const ChannelList &list = entry.contentType == ContentType::movie ? m_movies
-        : entry.contentType == ContentType::series                    ? m_series
-                                                                      : m_channels;
-    const FavoriteMark unset {entry.streamId, entry.contentType, false};
-    const auto current = std::find_if(list->cbegin(), list->cend(),
-                                      [&](const Channel &candidate) { return unset.matches(candidate); });
-    if (current == list->cend())
+    // The entry may come from before a sync (a channel still playing, a row of an open screen): the
+    // catalogue's own entry of the same name holds the mark.
+    const std::optional<Channel> current = storedEntry(entry);
+    if (!current)
         co_return;
     const FavoriteMark mark {entry.streamId, entry.contentType, !current->isFavorite};
     // Noted in the same step as the write is queued: a reload reading after it sees the write, one
@@ -561,6 +554,23 @@ QCoro::Task<> PlaylistProvider::applyFavoriteMarks(const Turn &turn, QList<Favor
             co_return;
         }
     }
+}
+
+const ChannelList &PlaylistProvider::listOf(const QString &contentType) const
+{
+    return contentType == ContentType::movie ? m_movies
+        : contentType == ContentType::series ? m_series
+                                             : m_channels;
+}
+
+std::optional<Channel> PlaylistProvider::storedEntry(const Channel &entry) const
+{
+    if (!isCurrentAccount(entry.playlistId))
+        return std::nullopt;
+    const ChannelList &list = listOf(entry.contentType);
+    const auto found = std::find_if(list->cbegin(), list->cend(),
+                                    [&](const Channel &candidate) { return candidate.isSameEntry(entry); });
+    return found == list->cend() ? std::nullopt : std::optional<Channel>(*found);
 }
 
 FavoriteLists PlaylistProvider::favoriteLists() const
@@ -706,23 +716,9 @@ void PlaylistProvider::startLoadChannels()
                    [this](const Ending &ending) { emit channelsLoaded(ending.succeeded, ending.failure); });
 }
 
-std::optional<Channel> PlaylistProvider::entryById(qint64 id) const
+void PlaylistProvider::startToggleFavorite(Channel entry)
 {
-    for (const ChannelList &list : {m_channels, m_movies, m_series}) {
-        for (const Channel &entry : *list) {
-            if (entry.id == id)
-                return entry;
-        }
-    }
-    return std::nullopt;
-}
-
-void PlaylistProvider::toggleFavoriteById(qint64 id)
-{
-    const std::optional<Channel> entry = entryById(id);
-    if (!entry)
-        return;
-    reportWhenDone(this, toggleFavorite(*entry), [](const Ending &) {});
+    reportWhenDone(this, toggleFavorite(std::move(entry)), [](const Ending &) {});
 }
 
 void PlaylistProvider::startToggleHiddenCategory(const QString &group, const QString &contentType)

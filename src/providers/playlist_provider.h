@@ -30,9 +30,9 @@
 // Sign-in, restore, sync, reload and logout never overlap: they take turns, and a newer one either
 // waits for or cancels the running one (the rule and its reasons are at the top of the .cpp). A
 // cancelled operation ends at its next step without touching the store or the lists. Favourite and
-// hidden-category changes take turns among themselves, are stored by stream id and group title, and
-// survive a reload or sync that runs meanwhile. isLoading is true while any operation other than a
-// logout is running or waiting.
+// hidden-category changes take turns among themselves, are stored by content type with stream id or
+// group title, and survive a reload or sync that runs meanwhile. isLoading is true while any
+// operation other than a logout is running or waiting.
 class PlaylistProvider : public QObject
 {
     Q_OBJECT
@@ -111,10 +111,16 @@ public:
     Q_INVOKABLE QStringList allSeriesGroups() const;
     // Every copy of the entry's film, or the entry alone when it has no variants.
     QList<Channel> allVariantsFor(const Channel &entry) const;
-    // The live channel, film or series with that database id, as the catalogue holds it now.
-    std::optional<Channel> entryById(qint64 id) const;
+    // The entry as the catalogue holds it now: the one of the same account, content type and stream
+    // id (Channel::isSameEntry), whatever row id each carries; none when the catalogue has no such
+    // entry.
+    std::optional<Channel> storedEntry(const Channel &entry) const;
 
+    // Flips the mark of the catalogue's entry named like entry (storedEntry); nothing for an entry the
+    // catalogue lacks.
     QCoro::Task<> toggleFavorite(Channel entry);
+    // The same, started without waiting for it (a screen's tap or key).
+    void startToggleFavorite(Channel entry);
     Q_INVOKABLE bool isHiddenCategory(const QString &group, const QString &contentType) const;
     QCoro::Task<> toggleHiddenCategory(QString group, QString contentType);
     QCoro::Task<> loadAdultPin();
@@ -129,7 +135,6 @@ public:
     Q_INVOKABLE void startLogout();
     Q_INVOKABLE void startSync();
     Q_INVOKABLE void startLoadChannels();
-    Q_INVOKABLE void toggleFavoriteById(qint64 id);
     Q_INVOKABLE void startToggleHiddenCategory(const QString &group, const QString &contentType);
     Q_INVOKABLE void startSetAdultPin(const QString &pin);
     // entry: a map as the list models' get() gives it; an empty map for "nothing plays".
@@ -183,6 +188,8 @@ private:
                                 std::optional<CatalogueLists> downloaded = std::nullopt,
                                 std::optional<QHash<QString, QList<Channel>>> read = std::nullopt);
     QCoro::Task<> applyFavoriteMarks(const Turn &turn, QList<FavoriteMark> marks);
+    // The list that holds the entries of that content type.
+    const ChannelList &listOf(const QString &contentType) const;
     FavoriteLists favoriteLists() const;
     void swapInFavoriteLists(FavoriteLists lists);
     void refreshModels();

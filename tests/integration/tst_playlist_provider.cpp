@@ -509,9 +509,8 @@ void TestPlaylistProvider::qmlEntryPoints()
     QCOMPARE(provider.channelsModel()->count(), 40);
     QCOMPARE(provider.visibleSeriesModel()->count(), 12);
 
-    const qint64 id = provider.channelsModel()->get(0).value(QStringLiteral("id")).toLongLong();
     QSignalSpy changes(&provider, &PlaylistProvider::changed);
-    provider.toggleFavoriteById(id);
+    provider.startToggleFavorite(provider.channels()->at(0));
     QVERIFY(changes.wait(5000));
     QCOMPARE(provider.favoriteChannelsModel()->count(), 1);
     const QModelIndex first = provider.channelsModel()->index(0);

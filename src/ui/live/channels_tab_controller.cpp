@@ -15,6 +15,17 @@ namespace {
 const QString kNoChannelText = QStringLiteral("Nenhum canal encontrado");
 const QString kNoFavoriteText = QStringLiteral("Nenhum favorito ainda");
 
+// A channel as the views hand it over; none, with a warning, for a map that is not one.
+std::optional<Channel> channelOf(const QVariantMap &map)
+{
+    try {
+        return Channel::fromScriptMap(map);
+    } catch (const std::exception &error) {
+        qCWarning(lcLiveTab).noquote() << "[ChannelsTab] Not a channel:" << error.what();
+        return std::nullopt;
+    }
+}
+
 qsizetype indexOfStream(const QList<Channel> &channels, const QString &streamId)
 {
     for (qsizetype i = 0; i < channels.size(); ++i) {
@@ -179,13 +190,10 @@ void ChannelsTabController::selectGroup(const QString &key)
 
 void ChannelsTabController::playChannel(const QVariantMap &map)
 {
-    Channel channel;
-    try {
-        channel = Channel::fromScriptMap(map);
-    } catch (const std::exception &error) {
-        qCWarning(lcLiveTab).noquote() << "[ChannelsTab] Cannot play an incomplete channel:" << error.what();
+    const std::optional<Channel> read = channelOf(map);
+    if (!read)
         return;
-    }
+    const Channel &channel = *read;
     qCDebug(lcLiveTab).noquote() << "[ChannelsTab] Playing" << channel.name << "of group"
                                  << channel.groupTitle.value_or(kDefaultGroup);
     m_current = channel;
@@ -203,17 +211,17 @@ void ChannelsTabController::playChannel(const QVariantMap &map)
     m_player.open(channel.streamUrl);
 }
 
-void ChannelsTabController::toggleFavorite(const QVariantMap &channel)
+void ChannelsTabController::toggleFavorite(const QVariantMap &map)
 {
-    const QVariant id = channel.value(QStringLiteral("id"));
-    if (m_provider && id.isValid())
-        m_provider->toggleFavoriteById(id.toLongLong());
+    std::optional<Channel> channel = channelOf(map);
+    if (m_provider && channel)
+        m_provider->startToggleFavorite(std::move(*channel));
 }
 
 void ChannelsTabController::toggleCurrentFavorite()
 {
-    if (m_provider && m_current && m_current->id)
-        m_provider->toggleFavoriteById(*m_current->id);
+    if (m_provider && m_current)
+        m_provider->startToggleFavorite(*m_current);
 }
 
 void ChannelsTabController::stopEmbeddedPlayer()
@@ -288,8 +296,8 @@ ChannelList ChannelsTabController::computeShownList()
 bool ChannelsTabController::lookUpNowPlaying()
 {
     std::optional<Channel> entry;
-    if (m_provider && m_current && m_current->id)
-        entry = m_provider->entryById(*m_current->id);
+    if (m_provider && m_current)
+        entry = m_provider->storedEntry(*m_current);
     if (entry == m_nowPlaying)
         return false;
     m_nowPlaying = std::move(entry);

@@ -71,8 +71,10 @@ public:
     // Plays the channel (a map as the list models give it) on the tab's player, selects its group
     // and asks the carousel to centre it.
     Q_INVOKABLE void playChannel(const QVariantMap &channel);
+    // The channel's mark; a map from before a sync still names its channel (by stream id, never by
+    // row id).
     Q_INVOKABLE void toggleFavorite(const QVariantMap &channel);
-    // The favourite of the channel playing, looked up in the catalogue by its id.
+    // The mark of the channel playing, whichever row holds it since the last sync.
     Q_INVOKABLE void toggleCurrentFavorite();
     // Leaving the tab: out of full screen, player released, nothing reported as watched.
     Q_INVOKABLE void stopEmbeddedPlayer();
@@ -97,8 +99,9 @@ private:
     void refreshGroups();
     void refreshChannels();
     ChannelList computeShownList();
-    // Keeps the catalogue's entry of the channel playing, so reads of the favourite mark do not
-    // scan the catalogue; true when it differs from the one kept before.
+    // Keeps the catalogue's entry of the channel playing (found by account, content type and stream
+    // id, as a sync stores it under a new row id), so reads of the favourite mark do not scan the
+    // catalogue; true when it differs from the one kept before.
     bool lookUpNowPlaying();
 
     QPointer<PlaylistProvider> m_provider;
