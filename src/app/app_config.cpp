@@ -106,26 +106,30 @@ private:
 };
 
 // The preset password as written in the file: the protected form, or (written by hand or by an
-// installer) the plain text, which then needs protecting.
+// installer) the plain text, which then needs protecting. A protected form that cannot be opened
+// stays as written: it is neither the password nor text to protect again.
 struct StoredPassword
 {
     QString plain;
     bool needsProtection = false;
+    bool unreadable = false;
 };
 
 StoredPassword readPassword(const QString &stored)
 {
     if (stored.isEmpty())
         return {};
+    using Form = SecretProtection::StoredSecret::Form;
     try {
-        if (const auto plain = SecretProtection::unprotect(stored))
-            return {*plain, false};
+        const SecretProtection::StoredSecret secret = SecretProtection::unprotect(stored);
+        if (secret.form != Form::Unreadable)
+            return {secret.text, secret.form == Form::Plain, false};
+        qCWarning(lcConfig) << "[AppConfig] Preset password cannot be opened here, left as written";
     } catch (const AppException &error) {
-        // The key is there but unreadable now: the stored form stays as written, unusable this run.
+        // The key is there but unreadable now.
         qCWarning(lcConfig).noquote() << "[AppConfig] Preset password unavailable:" << error.message();
-        return {};
     }
-    return {stored, true};
+    return {{}, false, true};
 }
 
 AppConfig parse(const QJsonObject &root, StoredPassword &password)
@@ -144,6 +148,7 @@ AppConfig parse(const QJsonObject &root, StoredPassword &password)
     profile.text("xtreamPassword", storedPassword);
     password = readPassword(storedPassword);
     config.profile.xtreamPassword = password.plain;
+    config.profile.xtreamPasswordUnreadable = password.unreadable;
 
     top.text("panelBaseUrl", config.panelBaseUrl);
     top.text("versionServiceUrl", config.versionServiceUrl);
@@ -270,6 +275,7 @@ void AppConfig::clearPresetAccount()
     profile.autoLogin = false;
     profile.xtreamUsername.clear();
     profile.xtreamPassword.clear();
+    profile.xtreamPasswordUnreadable = false;
     if (filePath.isEmpty())
         return;
     rewriteProfile(filePath, [](QJsonObject &stored) {

@@ -16,6 +16,9 @@ struct ProviderProfile
     bool autoLogin = false;
     QString xtreamUsername;
     QString xtreamPassword; // in memory in the clear; protected wherever it is stored
+    // The stored password is in the protected form but cannot be opened here (its key is lost, or
+    // it was written by another user): xtreamPassword is then empty and the preset cannot sign in.
+    bool xtreamPasswordUnreadable = false;
 };
 
 // Settings the program reads once at start from a JSON file. Built-in defaults equal the shipped

@@ -2,6 +2,7 @@
 
 #ifndef Q_OS_WIN
 
+#include "platform/sealed_bytes.h"
 #include "platform/secret_protection.h"
 #include "utils/app_error.h"
 
@@ -143,10 +144,9 @@ QByteArray key()
 
 } // namespace
 
-QString SecretProtection::protect(const QString &text)
+QByteArray SealedBytes::seal(const QByteArray &plain)
 {
     const QByteArray secretKey = key();
-    const QByteArray plain = text.toUtf8();
     QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
                       Qt::Uninitialized);
     auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
@@ -154,27 +154,31 @@ QString SecretProtection::protect(const QString &text)
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char *>(plain.constData()), quint64(plain.size()),
                           nonce, reinterpret_cast<const unsigned char *>(secretKey.constData()));
-    return QString::fromLatin1(sealed.toBase64());
+    return sealed;
 }
 
-std::optional<QString> SecretProtection::unprotect(const QString &stored)
+// A nonce and an authentication tag before the text: kept as exact Base64, that is 56 characters or
+// more of that alphabet, which no password typed in the clear is expected to be.
+bool SealedBytes::looksSealed(const QByteArray &bytes)
 {
-    const auto decoded
-        = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || stored.isEmpty()
-        || decoded.decoded.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
+    return bytes.size() >= qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+}
+
+std::optional<QByteArray> SealedBytes::open(const QByteArray &sealed)
+{
+    if (!looksSealed(sealed))
         return std::nullopt;
     const QByteArray secretKey = key();
-    const auto *nonce = reinterpret_cast<const unsigned char *>(decoded.decoded.constData());
-    QByteArray plain(decoded.decoded.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES,
+    const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
+    QByteArray plain(sealed.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES,
                      Qt::Uninitialized);
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
                                    nonce + crypto_secretbox_NONCEBYTES,
-                                   quint64(decoded.decoded.size()) - crypto_secretbox_NONCEBYTES, nonce,
+                                   quint64(sealed.size()) - crypto_secretbox_NONCEBYTES, nonce,
                                    reinterpret_cast<const unsigned char *>(secretKey.constData()))
         != 0)
         return std::nullopt;
-    return QString::fromUtf8(plain);
+    return plain;
 }
 
 void SecretProtection::setKeyFilePath(const QString &path)

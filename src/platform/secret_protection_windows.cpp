@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_WIN
 
+#include "platform/sealed_bytes.h"
 #include "platform/secret_protection.h"
 #include "utils/app_error.h"
 
@@ -23,28 +24,39 @@ QByteArray fromBlob(DATA_BLOB &blob)
     return bytes;
 }
 
-} // namespace
-
-QString SecretProtection::protect(const QString &text)
+// Every blob the Data Protection API writes begins with its version (1) and the identifier of its
+// default provider, {df9d8cd0-1501-11d1-8c7a-00c04fc297eb}, in little-endian order.
+const QByteArray &blobHeader()
 {
-    QByteArray plain = text.toUtf8();
-    DATA_BLOB input {DWORD(plain.size()), reinterpret_cast<BYTE *>(plain.data())};
-    DATA_BLOB output {};
-    if (!CryptProtectData(&input, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output))
-        throw AppException(QStringLiteral("Não foi possível proteger a senha com a conta do Windows."));
-    return QString::fromLatin1(fromBlob(output).toBase64());
+    static const QByteArray header = QByteArray::fromHex("01000000d08c9ddf0115d1118c7a00c04fc297eb");
+    return header;
 }
 
-std::optional<QString> SecretProtection::unprotect(const QString &stored)
+} // namespace
+
+QByteArray SealedBytes::seal(const QByteArray &plain)
 {
-    auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || stored.isEmpty())
+    QByteArray input = plain;
+    DATA_BLOB in {DWORD(input.size()), reinterpret_cast<BYTE *>(input.data())};
+    DATA_BLOB out {};
+    if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+        throw AppException(QStringLiteral("Não foi possível proteger a senha com a conta do Windows."));
+    return fromBlob(out);
+}
+
+bool SealedBytes::looksSealed(const QByteArray &bytes)
+{
+    return bytes.startsWith(blobHeader());
+}
+
+std::optional<QByteArray> SealedBytes::open(const QByteArray &sealed)
+{
+    QByteArray input = sealed;
+    DATA_BLOB in {DWORD(input.size()), reinterpret_cast<BYTE *>(input.data())};
+    DATA_BLOB out {};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         return std::nullopt;
-    DATA_BLOB input {DWORD(decoded.decoded.size()), reinterpret_cast<BYTE *>(decoded.decoded.data())};
-    DATA_BLOB output {};
-    if (!CryptUnprotectData(&input, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output))
-        return std::nullopt;
-    return QString::fromUtf8(fromBlob(output));
+    return fromBlob(out);
 }
 
 // The Data Protection API keeps its keys with the Windows account: there is no key file.

@@ -367,6 +367,12 @@ void PlaylistProvider::clearError()
     emit changed();
 }
 
+void PlaylistProvider::reportError(const QString &text)
+{
+    m_error = text;
+    emit changed();
+}
+
 // Catalogue
 
 QCoro::Task<> PlaylistProvider::syncPlaylist(Playlist playlist)

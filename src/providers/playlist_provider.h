@@ -70,6 +70,8 @@ public:
     void prefetchRestorableCatalogue();
     QCoro::Task<> logout();
     Q_INVOKABLE void clearError();
+    // Shows a failure met outside these operations (by the start-up) where error() is shown.
+    void reportError(const QString &text);
 
     // Downloads the account's catalogue again; a failed download leaves the stored catalogue, the
     // favourites and the lists in memory as they were and reaches the caller. Answers that would

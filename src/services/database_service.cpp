@@ -179,9 +179,16 @@ const std::string &selectCatalogueSql()
     return sql;
 }
 
+// Rows written in plain text read as they are; a protected password that cannot be opened here is
+// refused rather than taken for the password itself.
 QString storedPassword(const QString &column)
 {
-    return SecretProtection::unprotect(column).value_or(column);
+    const SecretProtection::StoredSecret secret = SecretProtection::unprotect(column);
+    if (secret.unreadable()) {
+        qCWarning(lcDatabase) << "[DatabaseService] The stored account's password cannot be opened here";
+        throw UnreadableSecretError();
+    }
+    return secret.text;
 }
 
 // The credentials that stream URLs of this account carry, or none for an unknown account.

@@ -70,6 +70,18 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// A password kept in the protected form can no longer be opened (its key is lost, or it was stored
+// by another user or on another machine): it is no password, and only a new sign-in replaces it.
+class UnreadableSecretError : public AppException
+{
+public:
+    UnreadableSecretError()
+        : AppException(QStringLiteral("A senha salva não pode mais ser lida neste computador. "
+                                      "Entre novamente com seu usuário e senha."))
+    {
+    }
+};
+
 // A defect in data that should never have reached this point (a value of the wrong type where the
 // code requires another). Not an AppException: callers report it as an internal error.
 class InternalError : public MessageError

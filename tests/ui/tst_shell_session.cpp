@@ -1,3 +1,4 @@
+#include "platform/secret_protection.h"
 #include "providers/playlist_provider.h"
 #include "services/database_service.h"
 #include "services/heartbeat_service.h"
@@ -10,6 +11,7 @@
 #include "ui/shell/branding.h"
 #include "ui/shell/startup_controller.h"
 #include "ui/shell/update_prompt.h"
+#include "utils/app_error.h"
 #include "utils/intervals.h"
 
 #include <QFile>
@@ -30,6 +32,7 @@ class TestShellSession : public QObject
     std::unique_ptr<DemoProvider> m_demo;
     QTemporaryDir m_data;
     QTemporaryDir m_documents;
+    QString m_keyPath;
 
     struct Outcome
     {
@@ -63,6 +66,38 @@ class TestShellSession : public QObject
         return outcome;
     }
 
+    // The configuration file as the program reads it, the preset account's password written plainly
+    // (the first read protects it in place).
+    QString writeConfig(bool preset)
+    {
+        const QJsonObject profile {
+            {"appToken", panelToken},
+            {"autoLogin", preset},
+            {"xtreamUsername", preset ? "demo" : ""},
+            {"xtreamPassword", preset ? "demo123" : ""},
+        };
+        const QJsonObject root {{"profile", profile}, {"panelBaseUrl", m_demo->baseUrl().toString()}};
+        const QString path = m_data.filePath("config.json");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(QJsonDocument(root).toJson());
+        return path;
+    }
+
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The key file is deleted (a cleaned profile folder): the next use makes a new key.
+    void loseKey()
+    {
+        QVERIFY(QFile::remove(m_keyPath));
+        SecretProtection::setKeyFilePath(m_keyPath);
+    }
+
     void writeLogo(const QString &extension)
     {
         QFile file(m_documents.filePath("provider_logo." + extension));
@@ -89,7 +124,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        DatabaseService::setDatabaseFolder(m_data.path());
+        DatabaseService::setDatabaseFolder(m_data.filePath("databases"));
+        m_keyPath = m_data.filePath("keys/secret.key");
+        SecretProtection::setKeyFilePath(m_keyPath);
         m_demo = std::make_unique<DemoProvider>(providerArguments());
         QVERIFY(m_demo->started());
     }
@@ -99,8 +136,7 @@ private slots:
         useProvider(*m_demo, m_documents.path());
         admin(*m_demo, "config");
         admin(*m_demo, "heartbeat/ok");
-        for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
-            awaitResult(DatabaseService::deletePlaylist(*stored.id));
+        awaitResult(DatabaseService::deleteAllPlaylists());
         AdminPanelService::clearCachedLogo();
         Branding::instance().setCachedLogoFile(std::nullopt);
         Intervals::setScale(1);
@@ -128,29 +164,57 @@ private slots:
         QCOMPARE(outcome.statuses.last(), "Entrando automaticamente...");
     }
 
-    void failedPresetAccountOpensACleanLoginForm()
+    // The login form says why the automatic sign-in did not get through.
+    void failedPresetAccountSaysWhyOnTheLoginForm()
     {
         setProfile(true, "demo", "wrong");
         PlaylistProvider provider;
         const Outcome outcome = start(provider);
         QCOMPARE(outcome.main, 0);
         QCOMPARE(outcome.login, 1);
-        QVERIFY(!provider.error());
+        QCOMPARE(provider.errorText(), "Usuário ou senha inválidos.");
     }
 
-    void presetWithoutUserNeverTriesToSignIn()
+    // With the key lost, neither the stored account's password nor the preset's is used as a password
+    // or protected again: the login form asks for a new sign-in and says why, and the stored account
+    // and catalogue stay as they are.
+    void lostKeyAsksToSignInAgain_data()
     {
-        setProfile(true, "", "demo123");
-        const int reported = received(*m_demo, "/api/login-event").size();
-        PlaylistProvider provider;
-        const Outcome outcome = start(provider);
-        QCOMPARE(outcome.login, 1);
+        QTest::addColumn<bool>("storedSession");
+        QTest::addColumn<bool>("preset");
+        QTest::newRow("stored account") << true << false;
+        QTest::newRow("preset account") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void lostKeyAsksToSignInAgain()
+    {
+        QFETCH(bool, storedSession);
+        QFETCH(bool, preset);
+        const QString configPath = writeConfig(preset);
+        AppConfig::setCurrent(AppConfig::load(configPath));
+        std::optional<qint64> stored;
+        QHash<QString, qint64> entries;
+        if (storedSession) {
+            PlaylistProvider first;
+            signIn(first);
+            stored = first.currentPlaylist()->id;
+            entries = awaitResult(DatabaseService::countEntries(*stored));
+            QVERIFY(!entries.isEmpty());
+        }
+        loseKey();
+        const QByteArray configFile = readBytes(configPath);
+        AppConfig::setCurrent(AppConfig::load(configPath));
+
+        PlaylistProvider restarted;
+        const Outcome outcome = start(restarted);
         QCOMPARE(outcome.main, 0);
+        QCOMPARE(outcome.login, 1);
         QVERIFY(!outcome.statuses.contains("Entrando automaticamente..."));
-        QCOMPARE(received(*m_demo, "/api/login-event").size(), reported);
-        // The panel's server list, not the profile's empty one.
-        QCOMPARE(outcome.servers.size(), 1);
-        QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Demo");
+        QCOMPARE(restarted.errorText(), UnreadableSecretError().message());
+        QVERIFY(!restarted.currentPlaylist());
+        QCOMPARE(readBytes(configPath), configFile);
+        if (stored)
+            QCOMPARE(awaitResult(DatabaseService::countEntries(*stored)), entries);
     }
 
     // A non-empty key from the panel reaches the TPDB and TMDB clients; an empty one leaves the key

@@ -62,6 +62,12 @@ class TestAppConfig : public QObject
         file.open(QIODevice::ReadOnly);
         return QJsonDocument::fromJson(file.readAll()).object();
     }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
     int m_files = 0;
 
 private slots:
@@ -150,6 +156,29 @@ private slots:
         QCOMPARE(root["somethingElse"].toInt(), 42);
         QCOMPARE(root["profile"]["xtreamUsername"].toString(), QStringLiteral("ana"));
         QCOMPARE(AppConfig::load(path).profile.xtreamPassword, QStringLiteral("pa$$ word"));
+    }
+
+    // With the key lost, the protected preset is neither the password nor text to protect again: the
+    // file stays exactly as it was, start after start.
+    void presetProtectedUnderALostKeyIsLeftAsWritten()
+    {
+        const QString keyPath = m_dir.filePath("lost/secret.key");
+        SecretProtection::setKeyFilePath(keyPath);
+        const QString path = write(fullConfig());
+        AppConfig::load(path);
+        QVERIFY(QFile::remove(keyPath));
+        SecretProtection::setKeyFilePath(keyPath);
+        const QByteArray protectedFile = readBytes(path);
+
+        for (int start = 0; start < 2; ++start) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Preset password cannot be opened here"));
+            const AppConfig config = AppConfig::load(path);
+            QCOMPARE(config.profile.xtreamPassword, QString());
+            QVERIFY(config.profile.xtreamPasswordUnreadable);
+            QCOMPARE(config.profile.xtreamUsername, QStringLiteral("ana"));
+            QCOMPARE(readBytes(path), protectedFile);
+        }
+        SecretProtection::setKeyFilePath(m_dir.filePath("secret.key"));
     }
 
     void clearingThePresetAccountIsWrittenBack()

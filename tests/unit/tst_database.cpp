@@ -415,6 +415,26 @@ private slots:
         QCOMPARE(awaitResult(DatabaseService::getPlaylists())[0].password, QStringLiteral("legado123"));
     }
 
+    // With the key lost, the stored password is neither read as the password itself nor put back into
+    // stream URLs; the account and its catalogue stay stored for a key that comes back.
+    void passwordUnderALostKeyIsRefused()
+    {
+        const QString keyPath = m_dir.filePath("lost/secret.key");
+        SecretProtection::setKeyFilePath(keyPath);
+        const qint64 id = addPlaylist();
+        awaitResult(DatabaseService::insertChannels({entry(id, "1", "G"), entry(id, "2", "G")}));
+        QVERIFY(QFile::remove(keyPath));
+        SecretProtection::setKeyFilePath(keyPath);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("password cannot be opened here"));
+        QVERIFY_THROWS_EXCEPTION(UnreadableSecretError, awaitResult(DatabaseService::getPlaylists()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("password cannot be opened here"));
+        QVERIFY_THROWS_EXCEPTION(UnreadableSecretError, awaitResult(DatabaseService::getCatalogue(id)));
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM playlists"), QStringList {"1"});
+        QCOMPARE(rawColumn("SELECT COUNT(*) FROM channels"), QStringList {"2"});
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
+    }
+
     void brokenDatabaseFailsWithSentence_data()
     {
         QTest::addColumn<bool>("corrupt");

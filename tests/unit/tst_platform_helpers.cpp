@@ -88,23 +88,56 @@ private slots:
 
     void secretRoundTripAndForeignValues()
     {
+        using Form = SecretProtection::StoredSecret::Form;
         const QString secret = QStringLiteral("sênha çom acentos & símbolos");
         const QString sealed = SecretProtection::protect(secret);
         QVERIFY(!sealed.contains(secret));
         QVERIFY(SecretProtection::protect(secret) != sealed); // a fresh nonce every time
-        QCOMPARE(SecretProtection::unprotect(sealed), secret);
-        QCOMPARE(SecretProtection::unprotect("plain password"), std::nullopt);
-        QCOMPARE(SecretProtection::unprotect("YWJjZA=="), std::nullopt); // Base64, not sealed here
-        QCOMPARE(SecretProtection::unprotect(""), std::nullopt);
+        QCOMPARE(SecretProtection::unprotect(sealed).form, Form::Opened);
+        QCOMPARE(SecretProtection::unprotect(sealed).text, secret);
         QCOMPARE(QFile(SecretProtection::keyFilePath()).permissions()
                      & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFile::Permissions());
 
-        // Another user's key (here: another key file) cannot open it.
+        // Another user's key (here: another key file) cannot open it, and says so.
         SecretProtection::setKeyFilePath(m_dir.filePath("other/secret.key"));
-        QCOMPARE(SecretProtection::unprotect(sealed), std::nullopt);
+        QCOMPARE(SecretProtection::unprotect(sealed).form, Form::Unreadable);
+        QCOMPARE(SecretProtection::unprotect(sealed).text, QString());
         SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
-        QCOMPARE(SecretProtection::unprotect(sealed), secret);
+        QCOMPARE(SecretProtection::unprotect(sealed).text, secret);
+    }
+
+    // Text that is not in the protected form is the password as written, whatever the key.
+    void plainValuesReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("words") << "plain password";
+        QTest::newRow("short Base64") << "YWJjZA==";
+        QTest::newRow("empty") << "";
+        QTest::newRow("accents") << "sênha";
+        // Long and of the Base64 alphabet, but not Base64 as it is written here (no padding).
+        QTest::newRow("long letters") << "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    }
+    void plainValuesReadAsWritten()
+    {
+        QFETCH(QString, stored);
+        const SecretProtection::StoredSecret read = SecretProtection::unprotect(stored);
+        QCOMPARE(read.form, SecretProtection::StoredSecret::Form::Plain);
+        QCOMPARE(read.text, stored);
+    }
+
+    // A lost key file is replaced by a new key, and what the old one sealed stays unreadable: it is
+    // never taken for the password itself.
+    void lostKeyLeavesSealedValuesUnreadable()
+    {
+        const QString path = m_dir.filePath("lost/secret.key");
+        SecretProtection::setKeyFilePath(path);
+        const QString sealed = SecretProtection::protect(QStringLiteral("demo123"));
+        QVERIFY(QFile::remove(path));
+        SecretProtection::setKeyFilePath(path);
+        QCOMPARE(SecretProtection::unprotect(sealed).form, SecretProtection::StoredSecret::Form::Unreadable);
+        QVERIFY(QFileInfo::exists(path));
+        SecretProtection::setKeyFilePath(m_dir.filePath("keys/secret.key"));
     }
 
     // Only a missing key file makes a new key: one that exists but cannot be read is an error, and

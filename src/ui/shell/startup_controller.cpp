@@ -74,12 +74,19 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
 
     setStatus(self, QStringLiteral("Carregando dados locais..."));
     bool restored = false;
+    // Why the login form must ask for the password again, when a stored one cannot be read.
+    std::optional<QString> signInAgain;
     try {
         restored = co_await provider->tryRestoreSession();
     } catch (const DatabaseDamagedError &) {
         // The recovery dialog takes over; its answer starts the sequence again.
         setStatus(self, QStringLiteral("Dados locais danificados."));
         co_return;
+    } catch (const UnreadableSecretError &error) {
+        // The stored account and its catalogue stay as they are: nothing is replaced before the user
+        // signs in again, and the key may yet come back.
+        qCDebug(lcStartup).noquote() << "[StartupScreen] Stored session unavailable:" << error.message();
+        signInAgain = error.message();
     } catch (const std::exception &error) {
         // An unreadable local store is no reason to stop: the user can still sign in again.
         qCDebug(lcStartup).noquote() << "[StartupScreen] Stored session unavailable:" << error.what();
@@ -92,7 +99,12 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
     }
 
     const QList<DnsEntry> servers = AdminPanelService::effectiveDnsEntries();
-    if (profile.autoLogin && !profile.xtreamUsername.isEmpty()) {
+    const bool presetSignsIn = profile.autoLogin && !profile.xtreamUsername.isEmpty();
+    if (presetSignsIn && profile.xtreamPasswordUnreadable && !signInAgain)
+        signInAgain = UnreadableSecretError().message();
+    if (signInAgain) {
+        provider->reportError(*signInAgain);
+    } else if (presetSignsIn) {
         setStatus(self, QStringLiteral("Entrando automaticamente..."));
         co_await provider->login(servers, profile.xtreamUsername, profile.xtreamPassword);
         if (!self)
@@ -101,7 +113,7 @@ QCoro::Task<> StartupController::run(QPointer<StartupController> self, PlaylistP
             emit self->goToMain();
             co_return;
         }
-        provider->clearError();
+        // The error stays: the login form says why the automatic sign-in did not get through.
     }
     emit self->goToLogin(PanelInfo::toVariant(servers));
 }
