@@ -2,21 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Tuvora
 
-// The red full-width action button; while busy it is disabled and shows a white spinner.
-Button {
+// The red full-width action button; while busy it is inert and shows a white spinner.
+TvButton {
     id: button
-    property bool busy: false
 
-    enabled: !busy
     implicitHeight: 52
     font.pixelSize: 17
     font.bold: true
-    Keys.onPressed: event => {
-        if (KeyMap.isActivate(event.key) && !event.isAutoRepeat && button.enabled) {
-            button.clicked()
-            event.accepted = true
-        }
-    }
     contentItem: Item {
         Text {
             anchors.centerIn: parent

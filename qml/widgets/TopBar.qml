@@ -49,7 +49,7 @@ FocusScope {
             objectName: "searchButton"
             iconName: "search"
             tooltip: "Pesquisar"
-            KeyNavigation.right: syncButton.enabled ? syncButton : profileButton
+            KeyNavigation.right: syncButton
             onClicked: bar.searchClicked()
         }
         TopBarButton {
@@ -67,7 +67,7 @@ FocusScope {
             objectName: "profileButton"
             iconName: "person"
             tooltip: "Perfil"
-            KeyNavigation.left: syncButton.enabled ? syncButton : searchButton
+            KeyNavigation.left: syncButton
             KeyNavigation.right: logoutButton
             onClicked: bar.profileClicked()
         }

@@ -3,27 +3,19 @@ import QtQuick.Controls
 import Tuvora
 
 // A round icon button of the top bar with its tooltip; `busy` swaps the icon for a spinner.
-AbstractButton {
+TvButton {
     id: button
     property string iconName
     property string tooltip
-    property bool busy: false
 
-    enabled: !busy
-    width: 48
-    height: 48
+    implicitWidth: 48
+    implicitHeight: 48
+    padding: 0
     activeFocusOnTab: true
     hoverEnabled: true
     ToolTip.visible: (hovered || activeFocus) && tooltip !== ""
     ToolTip.text: tooltip
     ToolTip.delay: 500
-
-    Keys.onPressed: event => {
-        if (KeyMap.isActivate(event.key) && !event.isAutoRepeat && button.enabled) {
-            button.clicked()
-            event.accepted = true
-        }
-    }
 
     contentItem: Item {
         Icon {

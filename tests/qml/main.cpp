@@ -8,6 +8,7 @@
 #include "services/net/http_client.h"
 #include "support/coro_test.h"
 #include "support/demo_provider.h"
+#include "support/fault_injection.h"
 #include "support/home_catalogue.h"
 #include "support/live_catalogue.h"
 #include "support/offline_config.h"
@@ -53,6 +54,21 @@ public:
         // Streams point at a closed loopback port: the player is real but never plays.
         LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"));
         return awaitResult(AppState::playlistProvider().tryRestoreSession());
+    }
+
+    // The small live catalogue again, its account on the demo provider, whose next catalogue answer
+    // waits delayMs and then fails: a sync started next stays under way that long and changes
+    // nothing. False when the provider cannot start or refuses the fault.
+    Q_INVOKABLE bool restoreLiveCatalogueOnSlowServer(int delayMs)
+    {
+        if (demoProviderUrl().isEmpty())
+            return false;
+        LiveCatalogue::store(QStringLiteral("http://127.0.0.1:9/live/demo/demo123/1.ts"),
+                             m_provider->baseUrl().toString());
+        const QJsonObject fault {
+            {"pathPrefix", "/player_api.php"}, {"delayMs", delayMs}, {"status", 503}, {"count", 1}};
+        return injectFault(*m_provider, fault)
+            && awaitResult(AppState::playlistProvider().tryRestoreSession());
     }
 
     // Points the panel client at the demo provider with its fixtures switch set ("day", "ok",

@@ -115,13 +115,13 @@ Item {
             const userTop = findChild(screen, "userField").mapToItem(root, 0, 0).y
             const button = findChild(screen, "submitButton")
             mouseClick(button)
-            tryVerify(() => !button.enabled && findChild(button, "buttonSpinner").visible, 2000)
+            tryVerify(() => button.busy && findChild(button, "buttonSpinner").visible, 2000)
             // Enter in the password field while the sign-in runs starts no second one.
             recordSignIn()
             password.field.forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(root.sent, [])
-            tryVerify(() => button.enabled, 20000)
+            tryVerify(() => !button.busy, 20000)
             verify(!findChild(button, "buttonSpinner").visible)
             const box = findChild(screen, "errorBox")
             verify(box.visible)

@@ -33,6 +33,22 @@ Item {
             tryVerify(() => screen.sidebarItem(0) && screen.sidebarItem(0).activeFocus)
         }
 
+        // A test on the slow server runs with real time-outs; the next one finds the usual account.
+        property bool onSlowServer: false
+        function useSlowServer() {
+            onSlowServer = true
+            testEnvironment.setIntervalScale(1)
+            verify(testEnvironment.restoreLiveCatalogueOnSlowServer(3000))
+        }
+        function cleanup() {
+            if (!onSlowServer)
+                return
+            onSlowServer = false
+            testEnvironment.setIntervalScale(0.01)
+            tryVerify(() => !PlaylistProvider.isLoading, 20000)
+            verify(testEnvironment.restoreLiveCatalogue())
+        }
+
         // The gate answers from a queue instead of asking a person.
         function answerGate(answers) {
             root.gateAnswers = answers
@@ -207,6 +223,28 @@ Item {
             wait(100)
             compare(spy.count, 0)
             verify(!findChild(Overlay.overlay, "cancelButton"))
+        }
+
+        // Enter on the sync button starts a sync that runs for seconds: the button keeps the focus,
+        // a second Enter starts nothing, and the arrows go on moving along the top bar.
+        function test_busySyncButtonKeepsTheArrows() {
+            useSlowServer()
+            const sync = findChild(screen, "syncButton")
+            const clicks = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'clicked' }", test)
+            clicks.target = sync
+            sync.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            verify(PlaylistProvider.isLoading)
+            verify(sync.busy && sync.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(clicks.count, 1)
+            keyClick(Qt.Key_Right)
+            verify(findChild(screen, "profileButton").activeFocus)
+            keyClick(Qt.Key_Left)
+            verify(sync.activeFocus)
+            keyClick(Qt.Key_Left)
+            verify(findChild(screen, "searchButton").activeFocus)
+            verify(PlaylistProvider.isLoading)
         }
 
         // The stored account's server is a closed port: the sync fails and the screen says so.

@@ -31,6 +31,21 @@ Item {
         function initTestCase() {
             verify(testEnvironment.restoreLiveCatalogue())
         }
+        // A test on the slow server runs with real time-outs; the next one finds the usual account.
+        property bool onSlowServer: false
+        function useSlowServer() {
+            onSlowServer = true
+            testEnvironment.setIntervalScale(1)
+            verify(testEnvironment.restoreLiveCatalogueOnSlowServer(3000))
+        }
+        function cleanup() {
+            if (!onSlowServer)
+                return
+            onSlowServer = false
+            testEnvironment.setIntervalScale(0.01)
+            tryVerify(() => !PlaylistProvider.isLoading, 20000)
+            verify(testEnvironment.restoreLiveCatalogue())
+        }
         function setHidden(group, hidden) {
             if (PlaylistProvider.isHiddenCategory(group, "live") !== hidden)
                 PlaylistProvider.startToggleHiddenCategory(group, "live")
@@ -74,6 +89,25 @@ Item {
             compare(logoutSpy.count, 0)
             keyClick(Qt.Key_Return)
             compare(logoutSpy.count, 1)
+        }
+
+        // "Sincronizar listas" keeps the focus while its sync runs for seconds: Down and Up go on
+        // moving between the rows.
+        function test_busySyncKeepsTheArrows() {
+            useSlowServer()
+            const tab = createTemporaryObject(tabComponent, root)
+            const sync = findChild(tab, "syncListsButton")
+            tab.resetFocus()
+            keyClick(Qt.Key_Down)
+            verify(sync.activeFocus)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => sync.busy)
+            verify(sync.activeFocus)
+            keyClick(Qt.Key_Down)
+            verify(findChild(tab, "hiddenCategoriesRow").activeFocus)
+            keyClick(Qt.Key_Up)
+            verify(sync.activeFocus)
+            verify(sync.busy)
         }
 
         function test_pinChangeNeedsTheGate() {

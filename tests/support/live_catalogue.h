@@ -29,13 +29,14 @@ inline constexpr Entry kEntries[] = {
 
 // Replaces every stored account by the demo account, without entries, and returns it. It counts as
 // downloaded (it has a last download time), so a restore loads it instead of downloading it again.
-inline Playlist storeDemoAccount()
+// Its server is a closed port unless one is given.
+inline Playlist storeDemoAccount(const QString &serverUrl = QStringLiteral("http://127.0.0.1"))
 {
     for (const Playlist &stored : awaitResult(DatabaseService::getPlaylists()))
         awaitResult(DatabaseService::deletePlaylist(*stored.id));
     Playlist playlist;
     playlist.name = QStringLiteral("default");
-    playlist.serverUrl = QStringLiteral("http://127.0.0.1");
+    playlist.serverUrl = serverUrl;
     playlist.username = QStringLiteral("demo");
     playlist.password = QStringLiteral("demo123");
     playlist.lastSync = LocalDateTime::now();
@@ -44,9 +45,9 @@ inline Playlist storeDemoAccount()
 }
 
 // Stores an account with these channels, every stream pointing at streamUrl, and returns it.
-inline Playlist store(const QString &streamUrl)
+inline Playlist store(const QString &streamUrl, const QString &serverUrl = QStringLiteral("http://127.0.0.1"))
 {
-    const Playlist playlist = storeDemoAccount();
+    const Playlist playlist = storeDemoAccount(serverUrl);
 
     QList<Channel> channels;
     int streamId = 100;

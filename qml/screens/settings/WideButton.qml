@@ -2,24 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Tuvora
 
-// A full-width button of the settings tab with an icon, or a spinner while `busy` (then disabled).
-Button {
+// A full-width button of the settings tab with an icon, or a spinner while `busy` (then inert).
+TvButton {
     id: button
     property string iconName
-    property bool busy: false
     property color tint: Theme.primary
 
-    enabled: !busy
     width: parent ? parent.width : 0
     implicitHeight: 56
     font.pixelSize: 16
     font.bold: true
-    Keys.onPressed: event => {
-        if (KeyMap.isActivate(event.key) && !event.isAutoRepeat && button.enabled) {
-            button.clicked()
-            event.accepted = true
-        }
-    }
     contentItem: Item {
         Row {
             anchors.centerIn: parent
