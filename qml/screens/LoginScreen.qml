@@ -38,7 +38,10 @@ FocusScope {
 
     Component.onCompleted: focusFirstField()
     // Built by the screen stack before it is in the window: take the focus once shown.
-    StackView.onActivated: focusFirstField()
+    StackView.onActivated: {
+        console.log("[LoginScreen] Shown")
+        focusFirstField()
+    }
 
     DamagedDatabaseDialog {}
 

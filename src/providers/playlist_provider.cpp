@@ -347,7 +347,21 @@ QCoro::Task<> PlaylistProvider::logout()
     AppConfig::current().clearPresetAccount();
     co_await DatabaseService::deleteAllPlaylists();
     turn.check();
+    dropSession();
+}
 
+QCoro::Task<> PlaylistProvider::forgetSession()
+{
+    // Takes a logout's turn: whatever ran or waited for the account is cancelled.
+    auto taking = m_operations.take(Logout);
+    const Turn turn = co_await std::move(taking);
+    // A newer logout empties memory itself.
+    if (!turn.cancelled())
+        dropSession();
+}
+
+void PlaylistProvider::dropSession()
+{
     m_currentPlaylist.reset();
     m_favoriteMarks.clear();
     setProgressText(QString());

@@ -69,6 +69,10 @@ public:
     // while the steps before it do.
     void prefetchRestorableCatalogue();
     QCoro::Task<> logout();
+    // The stored account went away with its database (set aside as damaged): the account and its
+    // catalogue leave memory too, and whatever ran for them is cancelled. Nothing is stored or
+    // reported to the panel, and the preset account stays.
+    QCoro::Task<> forgetSession();
     Q_INVOKABLE void clearError();
     // Shows a failure met outside these operations (by the start-up) where error() is shown.
     void reportError(const QString &text);
@@ -174,6 +178,8 @@ private:
     using Turn = OperationQueue::Turn;
 
     void operationsChanged();
+    // Empties the signed-in account and its catalogue in memory.
+    void dropSession();
     void setProgressText(const QString &text);
     void setSelectedGroup(std::optional<QString> group);
     bool isCurrentAccount(const std::optional<qint64> &playlistId) const;

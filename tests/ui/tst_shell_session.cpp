@@ -9,12 +9,14 @@
 #include "ui/app_state.h"
 #include "ui/image_cache.h"
 #include "ui/shell/branding.h"
+#include "ui/shell/database_recovery.h"
 #include "ui/shell/startup_controller.h"
 #include "ui/shell/update_prompt.h"
 #include "utils/app_error.h"
 #include "utils/intervals.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -96,6 +98,20 @@ class TestShellSession : public QObject
     {
         QVERIFY(QFile::remove(m_keyPath));
         SecretProtection::setKeyFilePath(m_keyPath);
+    }
+
+    // Every page after the first overwritten while the program has the file open, and the change
+    // counter moved on, so the connection cannot answer from the pages it keeps in memory.
+    static void damagePages(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 size = file.size();
+        QVERIFY(size > 4096);
+        QVERIFY(file.seek(4096));
+        QVERIFY(file.write(QByteArray(size - 4096, char(0xa5))) == size - 4096);
+        QVERIFY(file.seek(24));
+        QVERIFY(file.write(QByteArray(4, char(0x7f))) == 4);
     }
 
     void writeLogo(const QString &extension)
@@ -215,6 +231,45 @@ private slots:
         QCOMPARE(readBytes(configPath), configFile);
         if (stored)
             QCOMPARE(awaitResult(DatabaseService::countEntries(*stored)), entries);
+    }
+
+    // Damage met long after the start (a sync reads a bad page): starting afresh forgets the account
+    // in memory, keeps the damaged file under a dated name and leaves an empty store.
+    void damageFoundBySyncIsRecoveredToAFreshStore()
+    {
+        PlaylistProvider provider;
+        AppState::setPlaylistProvider(&provider);
+        signIn(provider);
+        DatabaseRecovery &recovery = DatabaseRecovery::instance();
+        damagePages(DatabaseService::databasePath());
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseDamagedError,
+                                 awaitResult(provider.syncPlaylist(*provider.currentPlaylist())));
+        QTRY_VERIFY(recovery.damaged());
+        QSignalSpy recovered(&recovery, &DatabaseRecovery::recovered);
+        recovery.startAfresh();
+        QVERIFY(recovered.wait(5000));
+        QVERIFY(!recovery.damaged());
+        QVERIFY(!provider.currentPlaylist());
+        const QString keptAs = recovered.first().first().toString();
+        QVERIFY(QFileInfo(keptAs).fileName().startsWith("tuvora-danificado-"));
+        QVERIFY(awaitResult(DatabaseService::getPlaylists()).isEmpty());
+        QFile::remove(keptAs);
+    }
+
+    void presetWithoutUserNeverTriesToSignIn()
+    {
+        setProfile(true, "", "demo123");
+        const int reported = received(*m_demo, "/api/login-event").size();
+        PlaylistProvider provider;
+        const Outcome outcome = start(provider);
+        QCOMPARE(outcome.login, 1);
+        QCOMPARE(outcome.main, 0);
+        QVERIFY(!outcome.statuses.contains("Entrando automaticamente..."));
+        QCOMPARE(received(*m_demo, "/api/login-event").size(), reported);
+        // The panel's server list, not the profile's empty one.
+        QCOMPARE(outcome.servers.size(), 1);
+        QCOMPARE(outcome.servers[0].toMap()["name"].toString(), "Demo");
     }
 
     // A non-empty key from the panel reaches the TPDB and TMDB clients; an empty one leaves the key

@@ -29,6 +29,8 @@ FocusScope {
         dialog.open()
     }
 
+    // The session ended here (a logout, or the local data started afresh after damage): the login
+    // form takes the place of every screen.
     signal loggedOut()
     signal searchRequested()
     signal profileRequested()
@@ -317,6 +319,10 @@ FocusScope {
             ]
         }
     }
+
+    // Damage can be met long after the start (a sync or a favourite meets a bad page): starting
+    // afresh leaves the account behind with the damaged file, so the login form follows.
+    DamagedDatabaseDialog { onRecovered: screen.loggedOut() }
 
     Notice {
         id: syncNotice

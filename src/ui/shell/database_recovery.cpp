@@ -1,6 +1,7 @@
 #include "ui/shell/database_recovery.h"
 
 #include "services/database_service.h"
+#include "ui/app_state.h"
 #include "utils/app_error.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,10 @@ QCoro::Task<> DatabaseRecovery::setAside()
     QString keptAs;
     QString failure;
     try {
+        // The account stored in the file leaves memory first, so nothing that ran for it writes into
+        // the fresh database.
+        auto forgetting = AppState::playlistProvider().forgetSession();
+        co_await std::move(forgetting);
         keptAs = co_await DatabaseService::setAsideDamagedDatabase();
     } catch (const AppException &error) {
         failure = error.message();

@@ -5,8 +5,8 @@
 #include <QQmlEngine>
 
 // The way out of a local database that cannot be read: whichever operation meets it (restoring the
-// session at start, signing in), the screens are told, and the user may set the damaged file aside
-// (kept, renamed with the date) and start afresh.
+// session at start, signing in, a sync or any other read or write later on), the screens are told,
+// and the user may set the damaged file aside (kept, renamed with the date) and start afresh.
 class DatabaseRecovery : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,8 @@ public:
     bool working() const { return m_working; }
     QString failure() const { return m_failure; }
 
-    // Moves the damaged file aside; recovered() follows when that worked, failure otherwise.
+    // Forgets the signed-in account in memory and moves the damaged file aside; recovered() follows
+    // when that worked, failure otherwise.
     Q_INVOKABLE void startAfresh();
 
 signals:
